@@ -67,7 +67,7 @@
   <image width="200" height="380" source="../sprites/course/portal_speed_1.png"/>
  </tile>
  <tile id="36" type="O_VELOCIDAD_X0">
-  <image width="200" height="380" source="../rooms/stills/portal_speed_0.png"/>
+  <image width="160" height="304" source="../rooms/stills/portal_speed_0.png"/>
  </tile>
  <tile id="37" type="O_VELOCIDAD_X025">
   <image width="200" height="380" source="../sprites/course/portal_speed_025.png"/>
