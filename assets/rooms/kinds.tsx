@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="kinds" tilewidth="1335" tileheight="750" tilecount="161" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="kinds" tilewidth="1480" tileheight="900" tilecount="225" columns="0" objectalignment="topleft">
  <tile id="0" type="O_BLOQUE_SOLIDO">
   <image width="100" height="100" source="../sprites/course/block_solid.png"/>
  </tile>
@@ -403,13 +403,187 @@
   <image width="50" height="50" source="../sprites/editor/trigger_end.png"/>
  </tile>
  <tile id="187" type="O_INICIO">
-  <image width="192" height="108" source="../rooms/stills/splash.png"/>
+  <image width="116" height="196" source="../rooms/stills/splash.png"/>
  </tile>
  <tile id="189" type="OPEN">
-  <image width="270" height="153" source="../rooms/stills/OPEN.png"/>
+  <image width="160" height="95" source="../rooms/stills/OPEN.png"/>
  </tile>
  <tile id="190" type="CLOSE">
-  <image width="270" height="150" source="../rooms/stills/CLOSE.png"/>
+  <image width="138" height="78" source="../rooms/stills/CLOSE.png"/>
+ </tile>
+ <tile id="191" type="O_BACK_MENU">
+  <image width="140" height="160" source="../sprites/menus/button_back.png"/>
+ </tile>
+ <tile id="192" type="O_TITULO">
+  <image width="1160" height="460" source="../sprites/menus/title.png"/>
+ </tile>
+ <tile id="193" type="O_PLAY_LEVELS">
+  <image width="454" height="470" source="../sprites/menus/button_play.png"/>
+ </tile>
+ <tile id="194" type="O_GRAFICS_OPCIONES">
+  <image width="196" height="221" source="../rooms/stills/button_options_rate.png"/>
+ </tile>
+ <tile id="195" type="O_RATE_APP">
+  <image width="196" height="221" source="../rooms/stills/button_options_rate.png"/>
+ </tile>
+ <tile id="196" type="O_INFO_NEW">
+  <image width="140" height="160" source="../sprites/menus/button_info.png"/>
+ </tile>
+ <tile id="197" type="O_NIVEL_4">
+  <image width="316" height="336" source="../sprites/menus/button_icons_panel.png"/>
+ </tile>
+ <tile id="198" type="O_NIVEL_3">
+  <image width="316" height="336" source="../sprites/menus/button_news_panel.png"/>
+ </tile>
+ <tile id="199" type="O_BACK_MENU_NORMAL">
+  <image width="140" height="160" source="../sprites/menus/button_back.png"/>
+ </tile>
+ <tile id="200" type="O_EXIT">
+  <image width="140" height="160" source="../sprites/menus/button_exit.png"/>
+ </tile>
+ <tile id="201" type="M_DECO_03">
+  <image width="150" height="150" source="../sprites/menus/falling_shape.png"/>
+ </tile>
+ <tile id="202" type="O_DEVELOPERS">
+  <image width="1480" height="780" source="../sprites/menus/about_panel.png"/>
+ </tile>
+ <tile id="203" type="O_TALVIR">
+  <image width="292" height="307" source="../sprites/menus/button_video_a.png"/>
+ </tile>
+ <tile id="204" type="O_YOUTUBE">
+  <image width="292" height="307" source="../sprites/menus/button_video_b.png"/>
+ </tile>
+ <tile id="205" type="O_INFO">
+  <image width="292" height="307" source="../sprites/menus/button_profile.png"/>
+ </tile>
+ <tile id="206" type="O_KAPU">
+  <image width="292" height="307" source="../sprites/menus/button_store.png"/>
+ </tile>
+ <tile id="207" type="O_DISCORD_ICON">
+  <image width="520" height="640" source="../sprites/menus/button_chat.png"/>
+ </tile>
+ <tile id="208" type="O_SELECT_ICONS_XD">
+  <image width="760" height="640" source="../sprites/menus/button_choose_icons.png"/>
+ </tile>
+ <tile id="209" type="O_MORE_GAMES_NEWS">
+  <image width="1120" height="720" source="../sprites/menus/button_dodge.png"/>
+ </tile>
+ <tile id="210" type="O_PISOS">
+  <image width="600" height="190" source="../sprites/menus/menu_floor.png"/>
+ </tile>
+ <tile id="211" type="O_NIVELES_01">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_1.png"/>
+ </tile>
+ <tile id="212" type="O_NIVELES_02">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_2.png"/>
+ </tile>
+ <tile id="213" type="O_NIVELES_03">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_3.png"/>
+ </tile>
+ <tile id="214" type="O_NIVELES_04">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_4.png"/>
+ </tile>
+ <tile id="215" type="O_NIVELES_05">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_5.png"/>
+ </tile>
+ <tile id="216" type="O_NIVELES_06">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_6.png"/>
+ </tile>
+ <tile id="217" type="O_NIVELES_07">
+  <image width="1300" height="700" source="../sprites/pictures/level_card_7.png"/>
+ </tile>
+ <tile id="218" type="O_NIVEL_5">
+  <image width="150" height="220" source="../sprites/menus/S_FLECHA_LEVELS_ALREVES_ALV.png"/>
+ </tile>
+ <tile id="219" type="O_NIVEL_7">
+  <image width="150" height="220" source="../sprites/menus/S_FLECHA_LEVELS.png"/>
+ </tile>
+ <tile id="221" type="O_GG_01">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="222" type="O_GG_02">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="223" type="O_GG_03">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="224" type="O_GG_04">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="225" type="O_GG_05">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="226" type="O_GG_06">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="227" type="O_GG_07">
+  <image width="240" height="270" source="../sprites/menus/badge.png"/>
+ </tile>
+ <tile id="228" type="O_LVLS_BASICS">
+  <image width="196" height="221" source="../sprites/menus/button_pack_basics.png"/>
+ </tile>
+ <tile id="229" type="O_LVLS_EXPERTS">
+  <image width="196" height="221" source="../sprites/menus/button_pack_experts.png"/>
+ </tile>
+ <tile id="230" type="O_LVLS_CLASSICS">
+  <image width="196" height="221" source="../sprites/menus/button_pack_classics.png"/>
+ </tile>
+ <tile id="231" type="O_FONDO_GRAPHICS">
+  <image width="1480" height="720" source="../sprites/menus/options_panel.png"/>
+ </tile>
+ <tile id="232" type="O_DECO_GRAFICOS">
+  <image width="900" height="220" source="../sprites/menus/options_heading.png"/>
+ </tile>
+ <tile id="233" type="O_QUADRIX_DECO">
+  <image width="660" height="180" source="../rooms/stills/options_sheet.png"/>
+ </tile>
+ <tile id="234" type="O_FANTASY_DECO">
+  <image width="660" height="180" source="../rooms/stills/options_sheet.png"/>
+ </tile>
+ <tile id="235" type="O_PARTICLES_DECO">
+  <image width="660" height="180" source="../rooms/stills/options_sheet.png"/>
+ </tile>
+ <tile id="236" type="O_LOW_DETAIL_DECO">
+  <image width="660" height="180" source="../rooms/stills/options_sheet.png"/>
+ </tile>
+ <tile id="237" type="O_RTX_DECO">
+  <image width="660" height="180" source="../rooms/stills/options_sheet.png"/>
+ </tile>
+ <tile id="238" type="O_SOUNDS_DECO">
+  <image width="660" height="180" source="../rooms/stills/options_sheet.png"/>
+ </tile>
+ <tile id="240" type="O_FONDO_ICONOS_XD">
+  <image width="1312" height="266" source="../sprites/menus/icon_tab_bar.png"/>
+ </tile>
+ <tile id="241" type="O_CUBOS_SELECTOR">
+  <image width="140" height="140" source="../rooms/stills/S_PLAYER_01.png"/>
+ </tile>
+ <tile id="242" type="O_NAVES_SELECTOR">
+  <image width="196" height="154" source="../rooms/stills/S_PLAYER_02.png"/>
+ </tile>
+ <tile id="243" type="O_UFO_SELECTOR">
+  <image width="196" height="182" source="../rooms/stills/S_PLAYER_03.png"/>
+ </tile>
+ <tile id="244" type="O_BALLS_SELECTOR">
+  <image width="154" height="154" source="../rooms/stills/S_PLAYER_04.png"/>
+ </tile>
+ <tile id="245" type="O_WAVES_SELECTOR">
+  <image width="154" height="140" source="../rooms/stills/S_PLAYER_05.png"/>
+ </tile>
+ <tile id="246" type="O_DECO_ICONOS_01">
+  <image width="200" height="200" source="../sprites/menus/icon_ring.png"/>
+ </tile>
+ <tile id="247" type="CUBO_01">
+  <image width="140" height="140" source="../rooms/stills/S_PLAYER_01.png"/>
+ </tile>
+ <tile id="253" type="O_LEFT_ICONS">
+  <image width="150" height="220" source="../sprites/menus/S_FLECHA_LEVELS.png"/>
+ </tile>
+ <tile id="254" type="O_RIGTH_ICONS">
+  <image width="150" height="220" source="../sprites/menus/S_FLECHA_LEVELS_ALREVES_ALV.png"/>
+ </tile>
+ <tile id="255" type="O_CREDITOS_ICONOS">
+  <image width="400" height="140" source="../sprites/menus/button_gallery.png"/>
  </tile>
  <tile id="263" type="Carga_Especial">
   <image width="64" height="64" source="../sprites/hud/cover.png"/>
@@ -482,5 +656,23 @@
  </tile>
  <tile id="293" type="O_PUNTO_PRACTICA">
   <image width="50" height="50" source="../sprites/editor/trigger_checkpoint.png"/>
+ </tile>
+ <tile id="340" type="O_FONDO_GANADORES">
+  <image width="1260" height="900" source="../sprites/menus/gallery_frame.png"/>
+ </tile>
+ <tile id="341" type="O_GANADOR_01">
+  <image width="1152" height="648" source="../rooms/stills/gallery.png"/>
+ </tile>
+ <tile id="342" type="O_LEFT_WINNERS">
+  <image width="150" height="220" source="../sprites/menus/S_FLECHA_LEVELS.png"/>
+ </tile>
+ <tile id="343" type="O_RIGTH_WINNERS">
+  <image width="150" height="220" source="../sprites/menus/S_FLECHA_LEVELS_ALREVES_ALV.png"/>
+ </tile>
+ <tile id="344" type="splash_wordmark">
+  <image width="1160" height="400" source="../sprites/screens/splash_wordmark.png"/>
+ </tile>
+ <tile id="345" type="icon_grid">
+  <image width="1312" height="850" source="../sprites/menus/icon_grid.png"/>
  </tile>
 </tileset>
