@@ -220,7 +220,7 @@
   <image width="300" height="120" source="../sprites/decor/mist.png"/>
  </tile>
  <tile id="92" type="O_PARTICULITAS_PATHS">
-  <image width="100" height="200" source="../rooms/stills/path_motes.png"/>
+  <image width="60" height="120" source="../rooms/stills/path_motes.png"/>
  </tile>
  <tile id="93" type="O_COLOR">
   <image width="100" height="100" source="../sprites/course/theme_trim.png"/>
@@ -601,7 +601,7 @@
   <image width="16" height="16" source="../rooms/stills/s_resplandor_2.png"/>
  </tile>
  <tile id="274" type="O_DECO_ORBE_AMARILLA">
-  <image width="240" height="240" source="../rooms/stills/burst.png"/>
+  <image width="192" height="192" source="../rooms/stills/burst.png"/>
  </tile>
  <tile id="275" type="O_PARTICULA_VELOCIDAD">
   <image width="160" height="10" source="../rooms/stills/streak.png"/>
