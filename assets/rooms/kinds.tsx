@@ -67,7 +67,7 @@
   <image width="200" height="380" source="../sprites/course/portal_speed_1.png"/>
  </tile>
  <tile id="36" type="O_VELOCIDAD_X0">
-  <image width="160" height="304" source="../rooms/stills/portal_speed_0.png"/>
+  <image width="150" height="285" source="../rooms/stills/portal_speed_0.png"/>
  </tile>
  <tile id="37" type="O_VELOCIDAD_X025">
   <image width="200" height="380" source="../sprites/course/portal_speed_025.png"/>
@@ -589,7 +589,7 @@
   <image width="64" height="64" source="../sprites/hud/cover.png"/>
  </tile>
  <tile id="264" type="O_MUERTE_01">
-  <image width="300" height="300" source="../rooms/stills/death.png"/>
+  <image width="260" height="260" source="../rooms/stills/death.png"/>
  </tile>
  <tile id="266" type="O_PISO_01">
   <image width="100" height="100" source="../sprites/course/block_floor.png"/>
