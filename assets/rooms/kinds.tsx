@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="kinds" tilewidth="1480" tileheight="900" tilecount="225" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="kinds" tilewidth="1480" tileheight="900" tilecount="256" columns="0" objectalignment="topleft">
  <tile id="0" type="O_BLOQUE_SOLIDO">
   <image width="100" height="100" source="../sprites/course/block_solid.png"/>
  </tile>
@@ -656,6 +656,99 @@
  </tile>
  <tile id="293" type="O_PUNTO_PRACTICA">
   <image width="50" height="50" source="../sprites/editor/trigger_checkpoint.png"/>
+ </tile>
+ <tile id="296" type="O_BOSS_01">
+  <image width="400" height="400" source="../sprites/minigame/boss_left.png"/>
+ </tile>
+ <tile id="297" type="O_BOSS_02">
+  <image width="400" height="400" source="../sprites/minigame/boss_right.png"/>
+ </tile>
+ <tile id="298" type="O_BOSS_03">
+  <image width="400" height="400" source="../sprites/minigame/boss_merged.png"/>
+ </tile>
+ <tile id="299" type="O_BOTON_ABAJO">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="300" type="O_BOTON_ARRIBA">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="301" type="O_BOTON_CENTRO">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="302" type="O_BOTON_DERECHA">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="303" type="O_BOTON_DERERRIBA">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="304" type="O_BOTON_IZQUIERBAJO">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="305" type="O_BOTON_IZQUIERDA">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="306" type="O_BOTON_IZQUIERDIBA">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="307" type="O_BOTON_REREBAJO">
+  <image width="220" height="220" source="../rooms/stills/joystick_zone.png"/>
+ </tile>
+ <tile id="308" type="O_JOISTICK">
+  <image width="160" height="160" source="../sprites/minigame/joystick_knob.png"/>
+ </tile>
+ <tile id="309" type="O_BOTON_SALTO">
+  <image width="200" height="200" source="../sprites/minigame/leap_button.png"/>
+ </tile>
+ <tile id="311" type="O_PLAYER_01_new">
+  <image width="80" height="80" source="../sprites/minigame/dodger.png"/>
+ </tile>
+ <tile id="312" type="O_OBSTACULO">
+  <image width="8" height="8" source="../sprites/minigame/obstacle.png"/>
+ </tile>
+ <tile id="313" type="O_RESPLANDOR_01">
+  <image width="96" height="54" source="../rooms/stills/red_flash.png"/>
+ </tile>
+ <tile id="314" type="O_DECO_01">
+  <image width="960" height="120" source="../rooms/stills/corner_banner.png"/>
+ </tile>
+ <tile id="315" type="O_DECO_02">
+  <image width="260" height="260" source="../rooms/stills/centre_burst.png"/>
+ </tile>
+ <tile id="326" type="O_ENE_01">
+  <image width="140" height="140" source="../sprites/minigame/turret.png"/>
+ </tile>
+ <tile id="327" type="O_ENE_02">
+  <image width="70" height="70" source="../sprites/minigame/shot_small.png"/>
+ </tile>
+ <tile id="328" type="O_ENE_03">
+  <image width="300" height="260" source="../rooms/stills/S_ENE_03.png"/>
+ </tile>
+ <tile id="329" type="O_ENE_04">
+  <image width="100" height="100" source="../rooms/stills/mine.png"/>
+ </tile>
+ <tile id="330" type="O_ENE_05">
+  <image width="130" height="130" source="../sprites/minigame/train_head.png"/>
+ </tile>
+ <tile id="331" type="O_ENE_REAL">
+  <image width="100" height="100" source="../sprites/minigame/train_follower.png"/>
+ </tile>
+ <tile id="332" type="O_ENE_06">
+  <image width="160" height="160" source="../sprites/minigame/launcher.png"/>
+ </tile>
+ <tile id="333" type="O_ENE_06_REAL">
+  <image width="80" height="320" source="../sprites/minigame/rocket.png"/>
+ </tile>
+ <tile id="334" type="O_ENE_07">
+  <image width="60" height="648" source="../rooms/stills/strike.png"/>
+ </tile>
+ <tile id="335" type="O_ENE_08">
+  <image width="300" height="260" source="../rooms/stills/S_ENE_03.png"/>
+ </tile>
+ <tile id="336" type="O_ENE_09">
+  <image width="72" height="72" source="../sprites/minigame/shot_large.png"/>
+ </tile>
+ <tile id="337" type="O_ENE_10">
+  <image width="240" height="240" source="../sprites/minigame/turret_growing.png"/>
  </tile>
  <tile id="340" type="O_FONDO_GANADORES">
   <image width="1260" height="900" source="../sprites/menus/gallery_frame.png"/>
