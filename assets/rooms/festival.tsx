@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="festival" tilewidth="1500" tileheight="720" tilecount="28" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="festival" tilewidth="1500" tileheight="720" tilecount="30" columns="0" objectalignment="topleft">
  <tile id="0">
   <image width="1280" height="720" source="../sprites/festival/festival_sky.png"/>
  </tile>
@@ -83,5 +83,11 @@
  </tile>
  <tile id="27">
   <image width="255" height="200" source="../sprites/festival/festival_gate_lights.png"/>
+ </tile>
+ <tile id="28">
+  <image width="455" height="350" source="../sprites/festival/festival_arcade.png"/>
+ </tile>
+ <tile id="29">
+  <image width="342" height="162" source="../sprites/festival/festival_arcade_lights.png"/>
  </tile>
 </tileset>

@@ -73,6 +73,6 @@
   <image width="370" height="365" source="../sprites/grotto/grotto_gate_lanterns.png"/>
  </tile>
  <tile id="24">
-  <image width="365" height="250" source="../sprites/grotto/grotto_gate_lights.png"/>
+  <image width="365" height="265" source="../sprites/grotto/grotto_gate_lights.png"/>
  </tile>
 </tileset>
