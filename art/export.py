@@ -69,7 +69,7 @@ def render(sprite, target, page):
     size = [f"--width={width}", f"--height={height}"]
     crop = [f"--page-width={page[0]}", f"--page-height={page[1]}"]
     subprocess.run(["rsvg-convert", *size, *crop, "-o", target, sprite.source], check=True)
-    subprocess.run(["optipng", "-quiet", "-o1", "-strip", "all", target], check=True)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", target], check=True)
 
 
 def export(sprite, shown_in_tiled):

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+
+#include "runtime/archive.h"
+
+namespace brinco {
+
+enum class Direction { right, left };
+enum class Flight { normal, rising, straight };  // the last two while a hold orb carries the player
+enum class RoomType { level = 1, menu = 2 };
+
+// What outlives one instance. A room change keeps all of it.
+struct State {
+  static constexpr int kCards = 7;
+
+  // The run of a level.
+  double velocidad = 0;  // speed level: 0, 0.25, 0.5, or 1 to 5
+  Direction dimension = Direction::right;
+  int gravedad = 1;  // 1: the floor is below; -1: above
+  struct {
+    Flight flight = Flight::normal;
+    bool landed = false;  // false while the spider drops
+  } modo;
+  double xang = 0;             // the angle of the player's icon
+  double teni = 0;             // the size of the player's icon
+  bool flip = false;           // the picture is to be mirrored
+  double xxx = 1;              // the picture's width factor on its way there, 1 to -1
+  std::array<int, 2> telep{};  // the mode codes that teleports A and B bring back
+  int zoom = 0;                // the zoom step to ease toward, 1 to 4; 0 keeps the zoom
+  double angle = 0;            // of the view
+  int rotacion = 0;            // the view turns: 1, -1, or 0 for not at all
+  bool libreview = true;       // the camera follows sideways
+  bool librevuelo = false;     // the camera follows every mode up and down, not only cubes
+  bool vuela = false;          // the robot is rising
+
+  // The visit to a level.
+  RoomType juego = RoomType::menu;
+  bool ya = false;  // the level has started since the last menu
+  bool pause = false;
+  bool practixd = false;  // practice mode
+  int muspace = 0;        // the level being played
+  int pasado = 1;         // the level whose card the level selection centres
+  int admob = 0;          // deaths counted toward an advertisement
+  int frapsxd = 60;       // frames a second, always
+  int cuadros = 60;       // the same
+
+  // The menus.
+  bool mensajes = false;             // the opening transition is playing
+  std::array<bool, 5> posiciones{};  // 0: a panel is sliding; 1 to 3: that panel is out
+  int selection = 1;                 // the icon selection's tab
+  int sprites = 1;                   // its page
+  int ganadores = 1;                 // the gallery's picture
+
+  // The profile, with its defaults. Values are kept as the file gives them, known or not.
+  double sonido = 0;                        // 1: sound off
+  double pobre = 0;                         // 1: low detail
+  double particulitas = 1;                  // 1: particles on
+  double fantasy = 1;                       // 1: hide the fantasy decorations
+  double zarn = 0;                          // 1: hide the family-style decorations
+  double rtx = 1;                           // 1: hide the lasers and glows
+  std::array<double, kCards + 1> winner{};  // 1: that level has been completed
+  double cubosnew = 1;                      // the chosen cube; 1000 to 5000 are the special ones
+  double navesnew = 1;                      // ship
+  double ufosnew = 1;
+  double ballsnew = 1;
+  double wavesnew = 1;
+  std::array<double, 3> color{0, 4, 22};  // 0: the run's theme colour; 1, 2: the effect colours
+  // These ten only pass through the profile.
+  double robotico = 1, spidersxd = 0, swingsxd = 0, ufitocx = 0, wavexd = 0;
+  double cuadrado = 4, navesp = 0, voider = 0, bolitag = 0, deathxd = 1;
+
+  // 1 running rightward, -1 leftward.
+  int forward() const { return dimension == Direction::right ? 1 : -1; }
+
+  bool low_detail() const { return pobre == 1; }
+  bool full_detail() const { return pobre == 0 || pobre == 2; }
+  bool particles_on() const { return particulitas == 1; }
+  bool particles_off() const { return particulitas == 0; }
+  bool sound_on() const { return sonido == 0; }
+  bool sound_off() const { return sonido == 1; }
+
+  template <class Archive>
+  void serialize(Archive& archive) {
+    archive(CEREAL_NVP(velocidad), CEREAL_NVP(dimension), CEREAL_NVP(gravedad),
+            cereal::make_nvp("modo[0]", modo.flight), cereal::make_nvp("modo[1]", modo.landed),
+            CEREAL_NVP(xang), CEREAL_NVP(teni), CEREAL_NVP(flip), CEREAL_NVP(xxx),
+            CEREAL_NVP(telep), CEREAL_NVP(zoom), CEREAL_NVP(angle), CEREAL_NVP(rotacion),
+            CEREAL_NVP(libreview), CEREAL_NVP(librevuelo), CEREAL_NVP(vuela));
+    archive(CEREAL_NVP(juego), CEREAL_NVP(ya), CEREAL_NVP(pause), CEREAL_NVP(practixd),
+            CEREAL_NVP(muspace), CEREAL_NVP(pasado), CEREAL_NVP(admob), CEREAL_NVP(frapsxd),
+            CEREAL_NVP(cuadros));
+    archive(CEREAL_NVP(mensajes), CEREAL_NVP(posiciones), CEREAL_NVP(selection),
+            CEREAL_NVP(sprites), CEREAL_NVP(ganadores));
+    archive(CEREAL_NVP(sonido), CEREAL_NVP(pobre), CEREAL_NVP(particulitas), CEREAL_NVP(fantasy),
+            CEREAL_NVP(zarn), CEREAL_NVP(rtx), CEREAL_NVP(winner), CEREAL_NVP(cubosnew),
+            CEREAL_NVP(navesnew), CEREAL_NVP(ufosnew), CEREAL_NVP(ballsnew), CEREAL_NVP(wavesnew),
+            CEREAL_NVP(color), CEREAL_NVP(robotico), CEREAL_NVP(spidersxd), CEREAL_NVP(swingsxd),
+            CEREAL_NVP(ufitocx), CEREAL_NVP(wavexd), CEREAL_NVP(cuadrado), CEREAL_NVP(navesp),
+            CEREAL_NVP(voider), CEREAL_NVP(bolitag), CEREAL_NVP(deathxd));
+  }
+};
+
+// Whether a real is one of the whole numbers from `first` to `last`.
+inline bool is_one_of(double value, int first, int last) {
+  return value >= first && value <= last && value == std::floor(value);
+}
+
+}  // namespace brinco

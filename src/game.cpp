@@ -1,0 +1,20 @@
+#include "game.h"
+
+#include "core/core.h"
+
+namespace brinco {
+
+Registry make_registry() {
+  return {catalogue(), [](Registry& registry) {
+            register_core(registry);
+          }};
+}
+
+std::filesystem::path find_asset_folder() {
+  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto installed = programs.parent_path() / "share" / "brinco";
+  const auto beside = programs / "assets";
+  return !exists(beside) && exists(installed) ? installed : beside;
+}
+
+}  // namespace brinco

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/ids.h"
+#include "runtime/shape.h"
+
+namespace brinco {
+
+// The sprite with neither picture nor mask.
+constexpr Sprite kNoSprite{};
+
+struct SpriteInfo {
+  std::string name;
+  std::filesystem::path file;  // empty for a sprite that is only a mask
+  Rect picture;                // one frame, from the origin, in room pixels
+  int frames = 1;
+  int frame_width = 0;  // picture pixels; the sheet holds the frames in rows, with no gap
+  int frame_height = 0;
+  Shape mask;           // from the origin
+  bool steady = false;  // the mask neither scales nor turns with the picture
+
+  bool has_picture() const { return !file.empty(); }
+  Shape mask_at(Vec2 position, Vec2 scale, double angle) const;
+  Rect bounds_at(Vec2 position, Vec2 scale, double angle) const;  // of the picture
+};
+
+class SpriteTable {
+ public:
+  // Reads `sprites.json` in `folder` and checks each picture's header. The sprites in `named` take
+  // the first numbers. Throws AssetError.
+  SpriteTable(const std::filesystem::path& folder, std::span<const std::string_view> named);
+
+  const SpriteInfo& operator[](Sprite sprite) const { return sprites_[index_of(sprite)]; }
+  std::size_t size() const { return sprites_.size(); }
+
+  std::optional<Sprite> find(std::string_view name) const;
+  Sprite require(std::string_view name) const;  // throws AssetError
+
+ private:
+  std::filesystem::path table_file_;
+  std::vector<SpriteInfo> sprites_;
+};
+
+}  // namespace brinco

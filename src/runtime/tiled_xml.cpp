@@ -1,0 +1,73 @@
+#include "runtime/tiled_xml.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "runtime/report.h"
+
+namespace brinco {
+namespace {
+
+constexpr double kLargestNumber = 1e7;  // far beyond any room, and safe as an int
+
+}  // namespace
+
+TiledXml::TiledXml(std::filesystem::path file, std::string_view text, const char* root_name)
+    : file_(std::move(file)) {
+  const pugi::xml_parse_result result = document_.load_buffer(text.data(), text.size());
+  if (!result) fail(result.description() + (" at byte " + std::to_string(result.offset)));
+  if (std::string_view(root().name()) != root_name) fail(std::string("is no Tiled ") + root_name);
+}
+
+void TiledXml::fail(const std::string& fault) const { throw AssetError(file_, fault); }
+
+double TiledXml::number(pugi::xml_node node, const char* name,
+                        std::optional<double> fallback) const {
+  const pugi::xml_attribute attribute = node.attribute(name);
+  return !attribute && fallback ? *fallback : parse_number(attribute.value(), name);
+}
+
+Vec2 TiledXml::pair(pugi::xml_node node, const char* x, const char* y) const {
+  return {number(node, x), number(node, y)};
+}
+
+std::vector<Vec2> TiledXml::points(pugi::xml_node polygon) const {
+  std::vector<Vec2> points;
+  std::istringstream list(polygon.attribute("points").value());
+  for (std::string x, y; std::getline(list >> std::ws, x, ',') && list >> y;) {
+    points.push_back({parse_number(x, "a point's x"), parse_number(y, "a point's y")});
+  }
+  return points;
+}
+
+Colour TiledXml::tint(pugi::xml_node layer) const {
+  const std::string_view text = layer.attribute("tintcolor").as_string("#ffffff");
+  const char* end = text.data() + text.size();
+  std::uint32_t rgb = 0;
+  if (!text.starts_with('#') || std::from_chars(&text[0] + 1, end, rgb, 16).ptr != end) {
+    fail("a layer's tint is no colour");
+  }
+  return {static_cast<std::uint8_t>(rgb >> 16U), static_cast<std::uint8_t>(rgb >> 8U),
+          static_cast<std::uint8_t>(rgb)};
+}
+
+pugi::xml_node TiledXml::property(pugi::xml_node owner, const char* name) {
+  return owner.child("properties").find_child_by_attribute("property", "name", name);
+}
+
+double TiledXml::number_property(pugi::xml_node owner, const char* name, double fallback) const {
+  const pugi::xml_node found = property(owner, name);
+  return found.empty() ? fallback : parse_number(found.attribute("value").value(), name);
+}
+
+double TiledXml::parse_number(std::string_view text, const std::string& what) const {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const bool in_range = std::abs(value) <= kLargestNumber;
+  if (error != std::errc{} || end != text.data() + text.size() || !in_range) {
+    fail(what + " is \"" + std::string(text) + "\", which is no usable number");
+  }
+  return value;
+}
+
+}  // namespace brinco
