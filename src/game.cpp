@@ -5,9 +5,7 @@
 namespace brinco {
 
 Registry make_registry() {
-  return {catalogue(), [](Registry& registry) {
-            register_core(registry);
-          }};
+  return {catalogue(), [](Registry& registry) { register_core(registry); }};
 }
 
 std::filesystem::path find_asset_folder() {

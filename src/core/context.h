@@ -12,7 +12,8 @@ namespace brinco {
 // One running game: all that a handler can reach.
 struct Game {
   // The registry, the assets and the services have to outlive it.
-  Game(const Registry& registry, const Assets& assets, const Services& services, std::uint64_t seed);
+  Game(const Registry& registry, const Assets& assets, const Services& services,
+       std::uint64_t seed);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

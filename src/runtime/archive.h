@@ -17,7 +17,8 @@ class SnapshotError : public cereal::Exception {
   using cereal::Exception::Exception;
 };
 
-class SnapshotWriter : public cereal::OutputArchive<SnapshotWriter, cereal::AllowEmptyClassElision> {
+class SnapshotWriter
+    : public cereal::OutputArchive<SnapshotWriter, cereal::AllowEmptyClassElision> {
  public:
   SnapshotWriter() : OutputArchive(this) {}
 

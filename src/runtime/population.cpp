@@ -3,7 +3,10 @@
 namespace brinco {
 
 Population::Population(const Registry& registry, const SpriteTable& sprites, double room_width)
-    : registry_(&registry), sprites_(&sprites), by_kind_(registry.kind_limit()), fixed_(room_width) {
+    : registry_(&registry),
+      sprites_(&sprites),
+      by_kind_(registry.kind_limit()),
+      fixed_(room_width) {
   std::ranges::copy_if(registry.kinds(), std::back_inserter(loose_kinds_),
                        [&](Kind kind) { return !registry[kind].info->has(kFixed); });
 }

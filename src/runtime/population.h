@@ -53,8 +53,7 @@ class Population {
   double overhang() const { return overhang_; }
 
   Shape shape_of(const Instance& instance) const {
-    return (*sprites_)[instance.sprite].mask_at(instance.position, instance.scale,
-                                                         instance.angle);
+    return (*sprites_)[instance.sprite].mask_at(instance.position, instance.scale, instance.angle);
   }
 
   void deactivate(Kind kind);

@@ -19,7 +19,7 @@ class Registry {
     const KindInfo* info = nullptr;  // null for a number that no kind has
     std::vector<Kind> family;        // the kind and its descendants, by number
     Behaviour behaviour = behaviour_of<Instance>();
-    std::vector<Kind> touchable;  // the kinds that it names in `reacts_to`
+    std::vector<Kind> touchable;        // the kinds that it names in `reacts_to`
     std::vector<Kind> loose_touchable;  // those of them and their descendants that are not fixed
 
     // `on_collision` runs for overlaps with these kinds and their descendants.

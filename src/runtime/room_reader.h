@@ -14,7 +14,7 @@ namespace brinco {
 class RoomReader {
  public:
   struct Tile {
-    std::string type;             // names the kind that it places, if any
+    std::string type;  // names the kind that it places, if any
     const KindInfo* kind = nullptr;
     Sprite sprite = kNoSprite;
   };

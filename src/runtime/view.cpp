@@ -23,7 +23,8 @@ void View::centre_on(Vec2 point, Vec2 room_size) {
 }
 
 void View::follow(Vec2 target, Vec2 room_size) {
-  const double y = std::min(std::max(rect().centre().y, target.y - dead_zone), target.y + dead_zone);
+  const double y =
+      std::min(std::max(rect().centre().y, target.y - dead_zone), target.y + dead_zone);
   centre_on({target.x, y}, room_size);
 }
 

@@ -139,7 +139,8 @@ void World::enter(Room room) {
   if (const Registry::SetUp& set_up = registry_.set_up_of(room)) set_up(game_);
 
   const auto tell_all = [this](void (Instance::*handler)(Game&)) {
-    scene_.population.each_active(registry_.kinds(), [&](Instance& each) { (each.*handler)(game_); });
+    scene_.population.each_active(registry_.kinds(),
+                                  [&](Instance& each) { (each.*handler)(game_); });
   };
   if (!std::exchange(started_, true)) tell_all(&Instance::on_game_start);
   tell_all(&Instance::on_room_start);

@@ -23,7 +23,9 @@ void Rig::press(Vec2 point, int pointer, Button button) {
   game.input.pointers.at(pointer)[button].set(true);
 }
 
-void Rig::release(int pointer, Button button) { game.input.pointers.at(pointer)[button].set(false); }
+void Rig::release(int pointer, Button button) {
+  game.input.pointers.at(pointer)[button].set(false);
+}
 
 void Rig::tap(Vec2 point) {
   press(point);
