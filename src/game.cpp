@@ -1,11 +1,15 @@
 #include "game.h"
 
 #include "core/core.h"
+#include "level/level.h"
 
 namespace brinco {
 
 Registry make_registry() {
-  return {catalogue(), [](Registry& registry) { register_core(registry); }};
+  return {catalogue(), [](Registry& registry) {
+            register_core(registry);
+            register_level(registry);
+          }};
 }
 
 std::filesystem::path find_asset_folder() {

@@ -180,6 +180,10 @@ void keep_pace(const World& world, Instance& instance) {
   if (const Instance* pacer = find_pacer(world)) instance.position.x = pacer->position.x;
 }
 
+void stand_at_pacer(const World& world, Instance& instance) {
+  if (const Instance* pacer = find_pacer(world)) instance.position = pacer->position;
+}
+
 void reapply_pace(const World& world) {
   if (Instance* pacer = find_pacer(world)) pacer->alarms.set(kReapplyAlarm, 1);
 }

@@ -16,6 +16,8 @@ inline Instance* find_pacer(const World& world) { return world.first(Kind::objec
 
 // Moves an instance to the pacer's x, if there is a pacer.
 void keep_pace(const World& world, Instance& instance);
+// The same, but to its y as well.
+void stand_at_pacer(const World& world, Instance& instance);
 
 // In the next frame, the pacer takes up the speed level and the direction of that moment.
 void reapply_pace(const World& world);
