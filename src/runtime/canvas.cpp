@@ -7,14 +7,8 @@ namespace {
 
 constexpr double kLineHeight = 24;  // px of the layer that the text is drawn on
 
-std::array<Vec2, 4> corners_of(const Rect& r) {
-  return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
-}
-
 bool on_screen(const std::array<Vec2, 4>& corners) {
-  const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
-  const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec2::y);
-  return Rect{left.x, top.y, right.x, bottom.y}.overlaps(Rect::at({}, kScreenSize));
+  return Rect::bounding(corners).overlaps(Rect::at({}, kScreenSize));
 }
 
 }  // namespace
@@ -23,7 +17,7 @@ void Canvas::draw(const Picture& picture, Blending blending) {
   const SpriteInfo& sprite = sprites_[picture.sprite];
   if (!sprite.has_picture() || picture.alpha <= 0) return;
 
-  std::array corners = corners_of(sprite.picture);
+  std::array corners = sprite.picture.corners();
   const Vec2 axis = heading(picture.angle);
   for (Vec2& corner : corners) corner = picture.position + turned(corner * picture.scale, axis);
   const auto frame =
@@ -39,7 +33,7 @@ void Canvas::line(Vec2 from, Vec2 to, double width, Colour colour) {
 
 void Canvas::gauge(const Rect& full, double percent, Colour colour) {
   const Vec2 filled = full.size() * Vec2{percent / 100, 1};
-  add({.corners = corners_of(Rect::at(full.corner(), filled)), .colour = colour});
+  add({.corners = Rect::at(full.corner(), filled).corners(), .colour = colour});
 }
 
 void Canvas::text(std::string text, Vec2 position, Align align, Colour colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -71,8 +72,16 @@ struct Rect {
     return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
   }
   static constexpr Rect around(Vec2 centre, Vec2 half) { return at(centre - half, half * 2); }
+  static constexpr Rect bounding(const std::array<Vec2, 4>& points) {
+    const auto [leftmost, rightmost] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [highest, lowest] = std::ranges::minmax(points, {}, &Vec2::y);
+    return {leftmost.x, highest.y, rightmost.x, lowest.y};
+  }
 
   constexpr Vec2 corner() const { return {left, top}; }
+  constexpr std::array<Vec2, 4> corners() const {  // clockwise from the top left
+    return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+  }
   constexpr Vec2 size() const { return {right - left, bottom - top}; }
   constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr Rect moved(Vec2 by) const { return at(corner() + by, size()); }
