@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "level/level.h"
+#include "menus/menus.h"
 
 namespace brinco {
 
@@ -9,6 +10,7 @@ Registry make_registry() {
   return {catalogue(), [](Registry& registry) {
             register_core(registry);
             register_level(registry);
+            register_menus(registry);
           }};
 }
 
