@@ -1,8 +1,9 @@
 // What has to fit into one frame of a level without a stutter.
 
+#include "core/levels.h"
+
 #include <benchmark/benchmark.h>
 
-#include "core/levels.h"
 #include "core/practice.h"
 #include "tools/support/headless.h"
 
