@@ -607,7 +607,7 @@
   <image width="160" height="10" source="../rooms/stills/streak.png"/>
  </tile>
  <tile id="276" type="obj_particle1">
-  <image width="24" height="24" source="../sprites/effects/mote.png"/>
+  <image width="40" height="40" source="../sprites/effects/mote.png"/>
  </tile>
  <tile id="277" type="o_cuadrado_blanco_xddd">
   <image width="32" height="32" source="../sprites/effects/trail_square.png"/>
