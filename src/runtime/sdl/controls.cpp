@@ -46,7 +46,8 @@ void Controls::apply(const SDL_Event& event, Vec2 window_size, Input& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) apply_finger(event.tfinger, window_size, input);
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        apply_finger(event.tfinger, window_size, input);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -6,6 +6,7 @@ namespace brinco::sdl {
 namespace {
 
 constexpr double kPointsPerLinePixel = 0.85;  // leaves some air between lines
+constexpr double kBaseline = 1.05;            // below the line's top, in font sizes
 constexpr double kMostPoints = 500;
 constexpr std::size_t kMostLines = 128;  // read-outs would fill the cache without end
 
@@ -33,7 +34,7 @@ Lettering::Line Lettering::rasterise(const std::string& text, int points) {
   const SurfaceHandle surface(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), kInk));
   if (!surface) return {};
   return {TextureHandle(SDL_CreateTextureFromSurface(renderer_, surface.get())),
-          vector_of(surface->w, surface->h)};
+          vector_of(surface->w, surface->h), points * kBaseline - TTF_FontAscent(font_.get())};
 }
 
 }  // namespace brinco::sdl

@@ -16,6 +16,7 @@ class Lettering {
   struct Line {
     TextureHandle texture;  // null if nothing shows
     Vec2 size;
+    double drop = 0;  // from the line's top to the texture's
   };
 
   // Throws AssetError.

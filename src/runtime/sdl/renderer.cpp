@@ -46,6 +46,7 @@ void Renderer::draw(const DrawList& list) {
   SDL_RenderClear(output_);
   for (const auto& item : list) std::visit([this](const auto& each) { draw(each); }, item);
   flush();
+  SDL_RenderSetViewport(output_, nullptr);  // or SDL would measure fingers from the viewport
 }
 
 void Renderer::draw(const Quad& quad) {
@@ -77,12 +78,10 @@ void Renderer::draw(const Quad& quad) {
 void Renderer::draw(const Label& label) {
   flush();
   const Vec2 scale = size_ / kScreenSize;
-  const double height = label.line_height * scale.y;
-  const Lettering::Line& line = lettering_.line(label.text, height);
+  const Lettering::Line& line = lettering_.line(label.text, label.line_height * scale.y);
   if (!line.texture) return;
 
-  const Vec2 indent{label.align == Align::centre ? -line.size.x / 2 : 0,
-                    (height - line.size.y) / 2};
+  const Vec2 indent{label.align == Align::centre ? -line.size.x / 2 : 0, line.drop};
   const SDL_Rect place = rounded(Rect::at(label.position * scale + indent, line.size));
   SDL_SetTextureColorMod(line.texture.get(), label.colour.red, label.colour.green,
                          label.colour.blue);

@@ -30,10 +30,10 @@ void require_display() {
 
 WindowHandle open_window(const char* title) {
   require_display();
-  return WindowHandle(made(
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kOpeningWidth,
-                       kOpeningHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-      "cannot open a window"));
+  return WindowHandle(
+      made(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kOpeningWidth,
+                            kOpeningHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+           "cannot open a window"));
 }
 
 RendererHandle open_renderer(SDL_Window* window) {
