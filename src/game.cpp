@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "level/level.h"
 #include "menus/menus.h"
+#include "minigame/minigame.h"
 
 namespace brinco {
 
@@ -11,6 +12,7 @@ Registry make_registry() {
             register_core(registry);
             register_level(registry);
             register_menus(registry);
+            register_minigame(registry);
           }};
 }
 

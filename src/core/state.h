@@ -52,6 +52,15 @@ struct State {
   int sprites = 1;                   // its page
   int ganadores = 1;                 // the gallery's picture
 
+  // What the mini-game's aura was last fed with. Only tools read it.
+  struct {
+    double x = 0, y = 0;
+    int first_colour = 0, last_colour = 0;  // blue-green-red
+    double scale = 0;
+    int life = 0, depth = 0;
+    bool additive = false;
+  } aura;
+
   // The profile, with its defaults. Values are kept as the file gives them, known or not.
   double sonido = 0;                        // 1: sound off
   double pobre = 0;                         // 1: low detail
@@ -92,6 +101,14 @@ struct State {
             CEREAL_NVP(cuadros));
     archive(CEREAL_NVP(mensajes), CEREAL_NVP(posiciones), CEREAL_NVP(selection),
             CEREAL_NVP(sprites), CEREAL_NVP(ganadores));
+    archive(cereal::make_nvp("pFX_XXp_Magical01", aura.x),
+            cereal::make_nvp("pFX_YYp_Magical01", aura.y),
+            cereal::make_nvp("pFX_Color1_Magical01", aura.first_colour),
+            cereal::make_nvp("pFX_Color2_Magical01", aura.last_colour),
+            cereal::make_nvp("pFX_Scale_Magical01", aura.scale),
+            cereal::make_nvp("pFX_Life_Magical01", aura.life),
+            cereal::make_nvp("pFX_Depth_Magical01", aura.depth),
+            cereal::make_nvp("pFX_Blend_Magical01", aura.additive));
     archive(CEREAL_NVP(sonido), CEREAL_NVP(pobre), CEREAL_NVP(particulitas), CEREAL_NVP(fantasy),
             CEREAL_NVP(zarn), CEREAL_NVP(rtx), CEREAL_NVP(winner), CEREAL_NVP(cubosnew),
             CEREAL_NVP(navesnew), CEREAL_NVP(ufosnew), CEREAL_NVP(ballsnew), CEREAL_NVP(wavesnew),

@@ -141,10 +141,14 @@ void Stages::animate() {
     const bool still = entry.info->has(kFixed) && !entry.behaviour.handles(Event::animation_end) &&
                        assets_.sprites()[assets_.sprite_of(kind)].frames == 1;
     if (still) continue;
-    scene_.population.each_active({&kind, 1}, [&](Instance& instance) {
+    // By index, to reach a successor that an animation's end makes: its first frame is this one.
+    const auto& instances = scene_.population.of(kind);
+    for (std::size_t i = 0; i < instances.size(); ++i) {  // NOLINT(modernize-loop-convert)
+      Instance& instance = *instances[i];
+      if (!instance.active()) continue;
       if (instance.id() < newcomers && !instance.frame_fresh_) advance_animation(instance);
       instance.frame_fresh_ = false;
-    });
+    }
   }
 }
 

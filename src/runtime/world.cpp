@@ -7,11 +7,11 @@
 
 namespace brinco {
 
-World::World(Game& game, const Registry& registry, const Assets& assets, Random& random)
+World::World(Game& game, const Registry& registry, const Assets& assets, const Random& random)
     : game_(game),
       registry_(registry),
       assets_(assets),
-      random_(random),
+      particle_random_(random),
       scene_(registry, assets, Room{}) {
   std::ranges::copy_if(registry.kinds(), std::back_inserter(solid_kinds_),
                        [&](Kind kind) { return registry[kind].info->has(kSolid); });
@@ -87,8 +87,12 @@ void World::shift_tiles(int depth, Vec2 by) {
   }
 }
 
+void World::burst(const ParticleType& type, Vec2 position, int count, int depth) {
+  particles(depth).burst(type, position, count, particle_random_);
+}
+
 void World::play(const Effect& effect, Vec2 position) {
-  effect.play(particles(static_cast<int>(effect.layer)), position, random_);
+  effect.play(particles(static_cast<int>(effect.layer)), position, particle_random_);
 }
 
 void World::run_frame(const Input& input, Canvas& canvas) {

@@ -14,7 +14,7 @@ namespace brinco {
 class World {
  public:
   // `game` is only passed on to handlers. The first frame enters the catalogue's first room.
-  World(Game& game, const Registry& registry, const Assets& assets, Random& random);
+  World(Game& game, const Registry& registry, const Assets& assets, const Random& random);
 
   // Instances. `on_create` and `on_destroy` run inside the call.
   Instance& create(Kind kind, Vec2 position = {});
@@ -65,6 +65,7 @@ class World {
   void shift_tiles(int depth, Vec2 by);
   void set_background_speed(double speed) { scene_.background_speed = speed; }
   ParticleSystem& particles(int depth) { return scene_.particles[depth]; }
+  void burst(const ParticleType& type, Vec2 position, int count, int depth);
   void play(const Effect& effect, Vec2 position);
 
   // For whoever runs the game.
@@ -91,7 +92,7 @@ class World {
   Game& game_;
   const Registry& registry_;
   const Assets& assets_;
-  Random& random_;
+  Random particle_random_;  // a copy, so that what is only for show never changes a run
   std::vector<Kind> solid_kinds_;
   ParticleSprites particle_sprites_{};
   Scene scene_;
