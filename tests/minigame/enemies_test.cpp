@@ -66,7 +66,9 @@ TEST_F(Enemies, MinesKeepComingOnTheGridUntilAllAreRemoved) {
 }
 
 TEST_F(Enemies, TheTrainClosesIntoAnEvenRingOfTwenty) {
-  const Instance& head = world.create(O_ENE_05);
+  enter(Room::R_NIVEL_PRUEBA);
+  world.destroy(player());
+  const Instance& head = the(O_ENE_05);
   run(500);
   ASSERT_EQ(world.count(O_ENE_REAL), 19);
 
@@ -74,7 +76,7 @@ TEST_F(Enemies, TheTrainClosesIntoAnEvenRingOfTwenty) {
   const Vec2 tail_was = list(O_ENE_REAL).back()->position;
   run(15);
   EXPECT_LT(length(the(O_ENE_REAL).position - head_was), kTolerance);
-  EXPECT_LT(length(head.position - tail_was), 25);
+  EXPECT_LT(length(head.position - tail_was), 5);
 }
 
 TEST_F(Enemies, ShotsRocketsAndTheMergedBossClearThemselvesAway) {
