@@ -97,6 +97,13 @@ TEST(MainMenu, APanelLeftThroughItsButtonCanBeOpenedAgain) {
   EXPECT_TRUE(rig.on_screen(Kind::O_SELECT_ICONS_XD));
 }
 
+TEST(MainMenu, TheNewsPanelLeadsToTheMiniGame) {
+  MenuRig rig(Room::MENU_PRINCIPAL);
+  rig.use({Kind::O_NIVEL_3});
+  rig.tap_on(Kind::O_MORE_GAMES_NEWS);
+  EXPECT_EQ(rig.frames_before(Room::R_NIVEL_PRUEBA), 30);
+}
+
 TEST(MainMenu, TheTitlePulsesAndShowsAnAdvertisement) {
   MenuRig rig(Room::MENU_PRINCIPAL);
   std::set<double> scales;
