@@ -4,12 +4,17 @@
 #include "level/level.h"
 #include "menus/menus.h"
 #include "minigame/minigame.h"
+#include "player/players.h"
+#include "player_extra/extra_players.h"
 
 namespace brinco {
 
 Registry make_registry() {
   return {catalogue(), [](Registry& registry) {
             register_core(registry);
+            register_players(registry);
+            register_extra_players(registry);
+            register_controllers(registry);
             register_level(registry);
             register_menus(registry);
             register_minigame(registry);

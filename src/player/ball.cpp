@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kFlipSpeed = 6;  // px per frame
 
-constexpr Player::Mode kBall{.family = kBasicFamily, .icon = Kind::O_GRAVITY_PRIMARIO, .code = 4, .trail_cap = 6};
+constexpr Player::Mode kBall{
+    .family = kBasicFamily, .icon = Kind::O_GRAVITY_PRIMARIO, .code = 4, .trail_cap = 6};
 
 }  // namespace
 

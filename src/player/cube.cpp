@@ -12,7 +12,8 @@ constexpr double kRisingSpeed = 10;  // px per frame
 constexpr double kAirTurn = 7;       // degrees per frame
 constexpr double kFlightTurn = 10;   // degrees per frame
 
-constexpr Player::Mode kCube{.family = kBasicFamily, .icon = Kind::O_CUBE_PRIMARIO, .code = 1, .trail_cap = 5};
+constexpr Player::Mode kCube{
+    .family = kBasicFamily, .icon = Kind::O_CUBE_PRIMARIO, .code = 1, .trail_cap = 5};
 
 }  // namespace
 

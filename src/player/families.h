@@ -5,7 +5,7 @@ namespace brinco {
 // What a reaction does to the angle of the player's icon.
 enum class Turn {
   none,
-  upright,          // to 0
+  upright,  // to 0
   negate,
   negate_by_touch,  // but not when the mouse's right button is what is held
   reflect,          // to 180 minus what it was
@@ -15,9 +15,9 @@ enum class Turn {
 // One value for each family of players.
 template <class T>
 struct PerFamily {
-  T basic{};      // the cube, ship, UFO and ball; the wave too
+  T basic{};  // the cube, ship, UFO and ball; the wave too
   T slots_6_7{};
-  T slot_8{};     // the second ball too
+  T slot_8{};  // the second ball too
 };
 
 // Every player reacts to the same level objects through the same code. These are all the ways in
@@ -35,11 +35,11 @@ struct Family {
   Turn gravity_portal_turn = Turn::upright;
 
   // The play.
-  bool jump_orbs_rest_until_let_go = true;  // their 30 frames start at the last held contact
+  bool jump_orbs_rest_until_let_go = true;        // their 30 frames start at the last held contact
   bool normal_gravity_portal_fires_once = false;  // however long the contact lasts
-  bool strong_gravity_pad_rests = false;    // or else it flips on every frame of contact
-  bool turning_pads_turn_the_pacer = false;  // or else the run goes on the old way for now
-  bool reversed_straight_orb_needs_cube = true;  // for its ring and flame; both are at the player
+  bool strong_gravity_pad_rests = false;          // or else it flips on every frame of contact
+  bool turning_pads_turn_the_pacer = false;       // or else the run goes on the old way for now
+  bool reversed_straight_orb_needs_cube = true;   // for its ring and flame; both are at the player
 };
 
 inline constexpr Family kBasicFamily{};

@@ -144,7 +144,8 @@ class CubeIcon : public Icon {
     const std::optional<Sprite> special = special_cube(state.cubosnew);
     if (!special) return;
     // While a hold orb carries the player, the fourth keeps the still that the orb gave it.
-    const bool posing = special == Sprite::S_CUBO_ESPECIAL_04 && state.modo.flight != Flight::normal;
+    const bool posing =
+        special == Sprite::S_CUBO_ESPECIAL_04 && state.modo.flight != Flight::normal;
     sprite = *special;
     animation_speed = posing ? 0 : 1;
   }

@@ -12,8 +12,8 @@ class Player : public Runner {
   struct Mode {
     const Family& family;
     Kind icon;
-    int code;  // what a teleport stores, and so the player that comes out of it
-    int trail_cap;      // squares of each colour
+    int code;       // what a teleport stores, and so the player that comes out of it
+    int trail_cap;  // squares of each colour
   };
 
   explicit Player(const Mode& mode) : mode_(mode) {}

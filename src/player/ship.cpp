@@ -10,7 +10,8 @@ constexpr double kThrust = 0.45;  // px per frame per frame, climbing or sinking
 constexpr double kTopSpeed = 12;  // px per frame
 constexpr double kTilt = 3;       // degrees per px per frame
 
-constexpr Player::Mode kShip{.family = kBasicFamily, .icon = Kind::O_NAVE_PRIMARIO, .code = 2, .trail_cap = 4};
+constexpr Player::Mode kShip{
+    .family = kBasicFamily, .icon = Kind::O_NAVE_PRIMARIO, .code = 2, .trail_cap = 4};
 
 // Climbs while a touch is held, and sinks otherwise.
 class Ship : public Player {

@@ -6,11 +6,12 @@
 namespace brinco {
 namespace {
 
-constexpr double kHopSpeed = 12;      // px per frame
-constexpr double kUfoGravity = 0.8;   // px per frame per frame
-constexpr double kTopFallSpeed = 8;   // px per frame
+constexpr double kHopSpeed = 12;     // px per frame
+constexpr double kUfoGravity = 0.8;  // px per frame per frame
+constexpr double kTopFallSpeed = 8;  // px per frame
 
-constexpr Player::Mode kUfo{.family = kBasicFamily, .icon = Kind::O_UFO_PRIMARIO, .code = 3, .trail_cap = 6};
+constexpr Player::Mode kUfo{
+    .family = kBasicFamily, .icon = Kind::O_UFO_PRIMARIO, .code = 3, .trail_cap = 6};
 
 // Hops on every press, on the ground or in the air.
 class Ufo : public Player {

@@ -13,7 +13,8 @@ constexpr std::array kStrokeWidths{25.0, 30.0, 35.0, 40.0};  // px at size 1
 constexpr Kind kTrailBreakers[] = {Kind::O_PORTAL_DERECHA, Kind::O_PORTAL_IZQUIERDA,
                                    Kind::O_PORTAL_GRAVEDAD_NORMAL, Kind::O_PORTAL_GRAVEDAD_INVERSA};
 
-constexpr Player::Mode kWave{.family = kWaveFamily, .icon = Kind::O_WAVE_PRIMARIO, .code = 5, .trail_cap = 5};
+constexpr Player::Mode kWave{
+    .family = kWaveFamily, .icon = Kind::O_WAVE_PRIMARIO, .code = 5, .trail_cap = 5};
 
 // Flies in diagonals with no gravity: away from the floor from a press on, and toward it from a
 // release on. Its own angle is its heading.

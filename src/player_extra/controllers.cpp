@@ -138,7 +138,8 @@ class Voider : public Controller {
   void on_step(Game& game) override {
     keep_up(game);
     if (const Instance* perch = game.world.first(Kind::P_GRAVITY_NORMAL)) {
-      game.world.each(Kind::O_FLAMITA_XD, [&](Instance& flame) { flame.position = perch->position; });
+      game.world.each(Kind::O_FLAMITA_XD,
+                      [&](Instance& flame) { flame.position = perch->position; });
     }
     if (game.state.modo.flight == Flight::normal) fall_if_airborne(game);
   }
