@@ -20,6 +20,20 @@ class Flash : public Instance {
   static constexpr Vec2 kScale{300, 200};
 };
 
+// Several can play at once. Only the freshest is drawn: stacked, they would be bright enough to
+// trouble a photosensitive player.
+class Glow : public Flash {
+ public:
+  void on_draw(Game& game, Canvas& canvas) override {
+    const auto age = [](const Instance& glow) { return std::pair(glow.frame(), glow.id()); };
+    bool freshest = true;
+    game.world.each(kind(), [&](const Instance& other) {
+      if (other.sprite == sprite && age(other) < age(*this)) freshest = false;
+    });
+    if (freshest) canvas.draw(picture());
+  }
+};
+
 // Marks a change of theme: slower, and dark as often as light.
 class ColourFlash : public Flash {
  public:
@@ -39,7 +53,7 @@ class ColourFlash : public Flash {
 }  // namespace
 
 void register_flashes(Registry& registry) {
-  registry.add<Flash>(Kind::O_RESPLANDOR_XD);
+  registry.add<Glow>(Kind::O_RESPLANDOR_XD);
   registry.add<ColourFlash>(Kind::O_RESPLANDO_XD2);
 }
 

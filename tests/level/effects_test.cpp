@@ -104,6 +104,22 @@ TEST(Effects, AFlashPlaysOnceAndWaitsAtThePacer) {
   EXPECT_EQ(flash.position, glow.position);
 }
 
+TEST(Effects, GlowsNeverAddUpOnScreen) {
+  Stage stage;
+  stage.open();
+  stage.make(Kind::O_RESPLANDOR_XD);
+  stage.run(5);
+  for (int i = 0; i < 3; ++i) stage.make(Kind::O_RESPLANDOR_XD);
+  stage.run();
+
+  std::vector<int> frames;
+  for (const auto& item : stage.game.canvas.list()) {
+    const auto* quad = std::get_if<Quad>(&item);
+    if (quad != nullptr && quad->sprite == Sprite::S_RESPLANDOR) frames.push_back(quad->frame);
+  }
+  EXPECT_THAT(frames, ElementsAre(0));
+}
+
 TEST(Effects, StreaksStartAheadAndFlyAgainstTheRun) {
   Stage stage;
   stage.open();

@@ -12,6 +12,7 @@ class Stage : public Course {
   void open() {
     start();
     world.destroy_all(Kind::O_CONTROL_PLAYERS_ALV_XD);
+    run();  // the player has asked the pacer to take up its speed once more
     pacer().velocity = {};
     run_until([&] { return !world.exists(Kind::O_RAYITO_XD); });
   }
