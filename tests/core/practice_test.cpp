@@ -1,0 +1,133 @@
+#include "core/practice.h"
+
+#include <fstream>
+
+#include "tests/support/course.h"
+
+namespace brinco {
+namespace {
+
+class Practice : public Course {
+ public:
+  explicit Practice(const Options& options = {}) : Course(Kind::O_PISO_01, options) {
+    put(Kind::O_PUNTO_PRACTICA, {1000, 0}, {1, 20});
+    put(Kind::O_PUNTO_PRACTICA, {1500, 0}, {1, 20});
+    state.practixd = true;
+  }
+
+  int flags() const { return static_cast<int>(list(Kind::O_BANDERITA_XD).size()); }
+  void reach_flag(int number) {
+    run_until([&] { return flags() == number; });
+  }
+  // Returns where the pacer stands afterwards.
+  double die() {
+    meet(Kind::O_PELIGRO_01);
+    run();
+    return pacer().position.x;
+  }
+};
+
+TEST(Practice, ADeathGoesBackToTheLastCheckpointWithoutABreakInTheMusic) {
+  Practice course;
+  course.start();
+  course.meet(Kind::O_PORTAL_TAMANO_025);
+  course.reach_flag(2);
+  const double checkpoint = course.pacer().position.x;
+  course.meet(Kind::O_VELOCIDAD_X3);
+  course.meet(Kind::O_PORTAL_NAVE);
+  course.run(30);
+
+  EXPECT_EQ(course.die(), checkpoint + 10);
+  EXPECT_EQ(course.player().kind(), Kind::O_PLAYER_01);
+  EXPECT_EQ(course.field(course.player(), "tamano"), 0.25);
+  EXPECT_EQ(course.state.velocidad, 1);
+  EXPECT_EQ(course.flags(), 2);
+  EXPECT_THAT(course.list(Kind::O_PUNTO_PRACTICA), testing::IsEmpty());
+  EXPECT_THAT(course.take_calls(), testing::ElementsAre("play PRACTICE"));
+}
+
+TEST(Practice, MarkersDoNothingInANormalRun) {
+  Practice course;
+  course.state.practixd = false;
+  course.start();
+  course.run(150);
+  EXPECT_EQ(course.flags(), 0);
+  EXPECT_EQ(course.list(Kind::O_PUNTO_PRACTICA).size(), 2);
+}
+
+TEST(Practice, ResumingDropsACheckpointOnlyForACube) {
+  for (const Kind portal : {Kind::O_PORTAL_PLAYER_07, Kind::O_PORTAL_UFO}) {
+    Practice course;
+    course.start();
+    course.meet(portal);
+    course.run(10);
+    course.type(Key::escape);
+    course.type(Key::space);
+    course.run(5);
+    EXPECT_EQ(course.flags(), 0);
+    course.run();
+    EXPECT_EQ(course.flags(), portal == Kind::O_PORTAL_UFO ? 0 : 1);
+  }
+}
+
+TEST(Practice, OnlyASoundSnapshotOfThisRoomIsUsed) {
+  const std::pair<bool, std::function<void(Practice&)>> cases[] = {
+      {true, [](Practice&) {}},
+      {false, [](Practice& c) { std::filesystem::remove(c.saves / "practica"); }},
+      {false, [](Practice& c) { std::filesystem::resize_file(c.saves / "practica", 900); }},
+      {false,
+       [](Practice& c) {
+         c.put(Kind::O_PELIGRO_01, {5000, 100});
+       }},
+      {false,
+       [](Practice& c) {
+         c.enter(Room::NIVEL_04);
+         drop_checkpoint(c.game, {});
+       }},
+  };
+  for (const auto& [usable, meddle] : cases) {
+    Practice earlier;
+    earlier.start();
+    earlier.reach_flag(1);
+
+    Practice course({.saves = earlier.saves});
+    meddle(course);
+    course.start();
+    EXPECT_EQ(course.die() > Course::kStart.x, usable);
+    EXPECT_EQ(course.world.room(), Course::kRoom);
+    EXPECT_TRUE(course.state.practixd);
+  }
+}
+
+TEST(Practice, ALoadDoesNotTurnBackTheProfileOrPracticeMode) {
+  Practice course;
+  course.state.practixd = false;
+  course.start();
+  drop_checkpoint(course.game, {});
+  course.state.practixd = true;
+  course.state.winner[4] = course.state.sonido = 1;
+  course.state.cubosnew = 50;
+  course.state.color = {3, 7, 8};
+  course.die();
+
+  EXPECT_TRUE(course.state.practixd);
+  EXPECT_EQ(course.state.winner[4] + course.state.sonido + course.state.cubosnew, 52);
+  EXPECT_THAT(course.state.color, testing::ElementsAre(0, 7, 8));
+}
+
+TEST(Practice, ATouchHeldAtTheCheckpointIsReleasedAfterALoad) {
+  Practice course;
+  course.start();
+  course.run(35);
+  course.press();
+  course.meet(Kind::O_ORBE_SUBIDA);
+  course.reach_flag(1);
+  ASSERT_EQ(course.state.modo.flight, Flight::rising);
+  course.release();
+  course.run(5);
+  course.die();
+  EXPECT_EQ(course.state.modo.flight, Flight::normal);
+}
+
+}  // namespace
+}  // namespace brinco
