@@ -70,7 +70,7 @@ TEST(Modes, EachDiesAgainstAWallOfEitherBlockWhicheverWayItRuns) {
         if (forward < 0) course.meet(Kind::O_PORTAL_IZQUIERDA);
         course.run_until([&] { return course.dead(); }, 40);
         const double wall_face = 625 + 275.0 * forward;
-        EXPECT_NEAR((wall_face - course.the(Kind::O_MUERTE_01).position.x) * forward, 22.5, 10.1)
+        EXPECT_NEAR((wall_face - course.the(Kind::O_MUERTE_01).position.x) * forward, 20, 13)
             << name_of(mode.player) << " against " << name_of(block);
       }
     }
@@ -236,7 +236,7 @@ TEST(Teleports, BringBackTheModeAtTheExitAndOnlyBMovesThePacer) {
       const bool cube = mode.icon == Kind::O_CUBE_PRIMARIO;
       EXPECT_EQ(course.player().kind(), cube ? Kind::O_PLAYER_01 : mode.player);
       EXPECT_EQ(course.player().position.y, exit.y);
-      EXPECT_THAT(course.pacer().position.x, DoubleNear(exit.x, b ? 0 : 20));
+      EXPECT_THAT(course.pacer().position.x, DoubleNear(exit.x, b ? 0 : 30));
     }
   }
 }

@@ -12,6 +12,8 @@ using enum Kind;
 constexpr Kind kOneOfEachFamily[] = {O_PLAYER_01, O_PLAYER_05, O_PLAYER_06, O_PLAYER_08,
                                      O_PLAYER_04_new};
 
+constexpr Vec2 kOutOfTheWay{300, 330};  // under the floor
+
 // Runs a player's reaction alone, with no step or motion around it.
 void touch(Course& course, Instance& object) {
   Instance& player = course.player();
@@ -20,7 +22,7 @@ void touch(Course& course, Instance& object) {
 }
 
 Instance& touch(Course& course, Kind kind) {
-  Instance& object = course.world.create(kind, course.player().position + Vec2{300, 0});
+  Instance& object = course.world.create(kind, course.player().position + kOutOfTheWay);
   touch(course, object);
   return object;
 }
@@ -132,7 +134,7 @@ TEST(Reactions, HowOftenAnObjectFiresInALongContact) {
   for (const auto& [kind, player, expected] : cases) {
     Airborne course(player);
     hold(course);
-    Instance& object = course.world.create(kind, course.player().position + Vec2{1000, 0});
+    Instance& object = course.world.create(kind, course.player().position + kOutOfTheWay);
     int firings = 0;
     for (int frame = 0; frame < 65; ++frame) {
       course.player().position.y = Airborne::kHeight;
