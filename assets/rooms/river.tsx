@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="river" tilewidth="1500" tileheight="720" tilecount="25" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="river" tilewidth="1500" tileheight="720" tilecount="31" columns="0" objectalignment="topleft">
  <tile id="0">
   <image width="1280" height="720" source="../sprites/river/river_sky.png"/>
  </tile>
@@ -74,5 +74,23 @@
  </tile>
  <tile id="24">
   <image width="190" height="165" source="../sprites/river/river_gate_lights.png"/>
+ </tile>
+ <tile id="25">
+  <image width="544" height="512" source="../sprites/river/river_sign.png"/>
+ </tile>
+ <tile id="26">
+  <image width="96" height="120" source="../sprites/river/river_sign_lantern.png"/>
+ </tile>
+ <tile id="27">
+  <image width="480" height="176" source="../sprites/river/river_sign_jump.png"/>
+ </tile>
+ <tile id="28">
+  <image width="480" height="176" source="../sprites/river/river_sign_hop.png"/>
+ </tile>
+ <tile id="29">
+  <image width="480" height="176" source="../sprites/river/river_sign_fly.png"/>
+ </tile>
+ <tile id="30">
+  <image width="480" height="176" source="../sprites/river/river_sign_orb.png"/>
  </tile>
 </tileset>
