@@ -24,12 +24,12 @@ void ParticleSystem::burst(const ParticleType& type, Vec2 position, int count, R
   const auto roll = [&](const Spread& spread) { return random.between(spread.min, spread.max); };
   std::vector<Particle> particles(count);
   for (Particle& particle : particles) {
-    particle = {position,
-                roll(type.size),
-                roll(type.speed),
-                roll(type.direction),
-                roll(type.orientation),
-                random.between(0, kFullTurn)};
+    particle = {.position = position,
+                .size = roll(type.size),
+                .speed = roll(type.speed),
+                .course = heading(roll(type.direction)),
+                .orientation = roll(type.orientation),
+                .wiggle_phase = random.between(0, kFullTurn)};
   }
   bursts_.push_back({type, 0, std::move(particles)});
 }
@@ -43,12 +43,13 @@ std::size_t ParticleSystem::size() const {
 void ParticleSystem::advance() {
   for (auto& [type, age, particles] : bursts_) {
     ++age;
+    const Vec2 turn = heading(type.direction.increase);
     for (Particle& particle : particles) {
       particle.size = std::max(particle.size + type.size.increase, 0.0);
       particle.speed = std::max(particle.speed + type.speed.increase, 0.0);
-      particle.direction += type.direction.increase;
+      particle.course = turned(particle.course, turn);
       particle.orientation += type.orientation.increase;
-      particle.position += heading(particle.direction) * particle.speed;
+      particle.position += particle.course * particle.speed;
       particle.position.y += type.gravity * age;
     }
   }
@@ -59,6 +60,7 @@ void ParticleSystem::draw(Canvas& canvas, const ParticleSprites& sprites) const 
   for (const auto& [type, age, particles] : bursts_) {
     const double share_of_life = static_cast<double>(age) / type.life;
     const bool wiggles = type.size.wiggle != 0 || type.orientation.wiggle != 0;
+    const bool angle_shows = type.shape != ParticleShape::sphere || type.scale.x != type.scale.y;
     Picture picture{.sprite = sprites[index_of(type.shape)],
                     .blend = mix(type.first_colour, type.last_colour, share_of_life),
                     .alpha = alpha_at(type, share_of_life)};
@@ -66,8 +68,10 @@ void ParticleSystem::draw(Canvas& canvas, const ParticleSprites& sprites) const 
       const double swing = wiggles ? heading(particle.wiggle_phase + kWiggleRate * age).x : 0;
       picture.position = particle.position;
       picture.scale = type.scale * (particle.size + type.size.wiggle * swing);
-      picture.angle = particle.orientation + type.orientation.wiggle * swing +
-                      (type.turns_with_motion ? particle.direction : 0);
+      if (angle_shows) {
+        picture.angle = particle.orientation + type.orientation.wiggle * swing +
+                        (type.turns_with_motion ? angle_of(particle.course) : 0);
+      }
       canvas.draw(picture, type.blending);
     }
   }

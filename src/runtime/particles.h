@@ -54,7 +54,7 @@ class ParticleSystem {
     Vec2 position;
     double size;
     double speed;
-    double direction;
+    Vec2 course;  // a unit vector
     double orientation;
     double wiggle_phase;  // degrees
   };
