@@ -700,7 +700,7 @@
   <image width="200" height="200" source="../sprites/minigame/leap_button.png"/>
  </tile>
  <tile id="311" type="O_PLAYER_01_new">
-  <image width="80" height="80" source="../sprites/minigame/dodger.png"/>
+  <image width="128" height="104" source="../sprites/minigame/dodger.png"/>
  </tile>
  <tile id="312" type="O_OBSTACULO">
   <image width="8" height="8" source="../sprites/minigame/obstacle.png"/>
@@ -718,7 +718,7 @@
   <image width="140" height="140" source="../sprites/minigame/turret.png"/>
  </tile>
  <tile id="327" type="O_ENE_02">
-  <image width="70" height="70" source="../sprites/minigame/shot_small.png"/>
+  <image width="100" height="100" source="../sprites/minigame/shot_small.png"/>
  </tile>
  <tile id="328" type="O_ENE_03">
   <image width="300" height="260" source="../rooms/stills/S_ENE_03.png"/>
@@ -727,16 +727,16 @@
   <image width="100" height="100" source="../rooms/stills/mine.png"/>
  </tile>
  <tile id="330" type="O_ENE_05">
-  <image width="130" height="130" source="../sprites/minigame/train_head.png"/>
+  <image width="136" height="136" source="../sprites/minigame/train_head.png"/>
  </tile>
  <tile id="331" type="O_ENE_REAL">
-  <image width="100" height="100" source="../sprites/minigame/train_follower.png"/>
+  <image width="106" height="106" source="../sprites/minigame/train_follower.png"/>
  </tile>
  <tile id="332" type="O_ENE_06">
-  <image width="160" height="160" source="../sprites/minigame/launcher.png"/>
+  <image width="166" height="166" source="../sprites/minigame/launcher.png"/>
  </tile>
  <tile id="333" type="O_ENE_06_REAL">
-  <image width="80" height="320" source="../sprites/minigame/rocket.png"/>
+  <image width="84" height="326" source="../sprites/minigame/rocket.png"/>
  </tile>
  <tile id="334" type="O_ENE_07">
   <image width="60" height="648" source="../rooms/stills/strike.png"/>
@@ -745,7 +745,7 @@
   <image width="300" height="260" source="../rooms/stills/S_ENE_03.png"/>
  </tile>
  <tile id="336" type="O_ENE_09">
-  <image width="72" height="72" source="../sprites/minigame/shot_large.png"/>
+  <image width="78" height="78" source="../sprites/minigame/shot_large.png"/>
  </tile>
  <tile id="337" type="O_ENE_10">
   <image width="240" height="240" source="../sprites/minigame/turret_growing.png"/>
