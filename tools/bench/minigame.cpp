@@ -10,13 +10,13 @@ namespace brinco {
 namespace {
 
 // The player is there for its aura, but has no mask, so that it lives through the whole timetable.
-struct UntouchableRun : Headless {
-  UntouchableRun() : Headless({}) {
-    game.world.go_to(Room::R_NIVEL_PRUEBA);
-    run();
-    game.world.first(Kind::O_PLAYER_01_new)->sprite = Sprite::S_VACIO;
-  }
-};
+void begin_untouchable_run(Headless& headless) {
+  Game& game = headless.game;
+  game.random = Random(1);
+  game.world.go_to(Room::R_NIVEL_PRUEBA);
+  headless.run();
+  game.world.first(Kind::O_PLAYER_01_new)->sprite = Sprite::S_VACIO;
+}
 
 // Times every frame of many identical runs. A frame costs the least that it ever took, which leaves
 // out what other programs added; the costliest frame is reported.
@@ -26,10 +26,11 @@ void minigame_busiest_frame(benchmark::State& state) {
   constexpr int kTimetableFrames = 1935;
   constexpr int kRuns = 10;
 
+  Headless minigame({});
   for (auto _ : state) {
     std::vector costs(kTimetableFrames, Seconds::max());
     for (int i = 0; i < kRuns; ++i) {
-      UntouchableRun minigame;
+      begin_untouchable_run(minigame);
       for (Seconds& cost : costs) {
         const auto start = Clock::now();
         minigame.run();
