@@ -1,6 +1,7 @@
 #include <random>
 #include <thread>
 
+#include "core/pictures.h"
 #include "game.h"
 #include "runtime/no_ads.h"
 #include "runtime/report.h"
@@ -18,7 +19,7 @@ Seconds now() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 void run(Game& game, sdl::Window& window, sdl::Host& host) {
   Pace pace(now());
-  std::optional<Room> loaded_room;
+  Room loaded_room = game.world.room();  // the splash starts at once, and loads as it goes
   while (!game.world.ended()) {
     const Seconds start = now();
     const int frames = pace.frames_due(start);
@@ -31,7 +32,7 @@ void run(Game& game, sdl::Window& window, sdl::Host& host) {
     for (int i = 0; i < frames; ++i) game.run_frame();
     if (loaded_room != game.world.room()) {
       loaded_room = game.world.room();
-      window.renderer().textures().keep_only(game.world.assets().sprites_placed_in(*loaded_room));
+      window.renderer().textures().keep_only(pictures_for_room(game));
     }
     window.renderer().draw(game.canvas.list());
     const Seconds drawn = now();

@@ -4,10 +4,11 @@
 set -euo pipefail
 
 declare -rA PACKAGES=(
-    [game]="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+    [game]="g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libsdl2-mixer-dev
             libsdl2-ttf-dev libcereal-dev libpugixml-dev libsimpleini-dev nlohmann-json3-dev
             fonts-league-spartan"
-    [tests]="libgtest-dev libgmock-dev libbenchmark-dev tiled xvfb xauth xdotool"
+    [tests]="libgtest-dev libgmock-dev libbenchmark-dev tiled xvfb xauth xdotool
+             imagemagick jq"
     [checks]="clang libclang-rt-14-dev llvm-14 clang-format clang-tidy"
     [art]="python3 librsvg2-bin optipng fonts-league-spartan csound sox vorbis-tools"
 )

@@ -124,6 +124,15 @@ std::optional<Sprite> SpriteTable::find(std::string_view name) const {
   return static_cast<Sprite>(found - sprites_.begin());
 }
 
+std::vector<Sprite> SpriteTable::in_group(std::string_view group) const {
+  std::vector<Sprite> members;
+  for (std::size_t i = 0; i < sprites_.size(); ++i) {
+    if (sprites_[i].file.parent_path().filename() == group)
+      members.push_back(static_cast<Sprite>(i));
+  }
+  return members;
+}
+
 Sprite SpriteTable::require(std::string_view name) const {
   if (const auto sprite = find(name)) return *sprite;
   throw AssetError(table_file_, "has no sprite " + std::string(name));

@@ -30,6 +30,12 @@ struct SpriteInfo {
   Rect bounds_at(Vec2 position, Vec2 scale, double angle) const;  // of the picture
 };
 
+// A sprite that is going to be shown.
+struct SpriteUse {
+  Sprite sprite = kNoSprite;
+  std::optional<int> only_frame{};
+};
+
 class SpriteTable {
  public:
   // Reads `sprites.json` in `folder` and checks each picture's header. The sprites in `named` take
@@ -40,7 +46,8 @@ class SpriteTable {
   std::size_t size() const { return sprites_.size(); }
 
   std::optional<Sprite> find(std::string_view name) const;
-  Sprite require(std::string_view name) const;  // throws AssetError
+  Sprite require(std::string_view name) const;                 // throws AssetError
+  std::vector<Sprite> in_group(std::string_view group) const;  // those that have a picture
 
  private:
   std::filesystem::path table_file_;

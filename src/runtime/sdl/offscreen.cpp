@@ -1,6 +1,6 @@
 #include "runtime/sdl/offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "runtime/input.h"
 #include "runtime/sdl/renderer.h"
@@ -51,11 +51,14 @@ std::vector<Colour> Offscreen::draw(const DrawList& list) {
 }
 
 void Offscreen::write_png(const DrawList& list, const std::filesystem::path& file) {
-  std::vector<Colour> pixels = draw(list);
-  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), kWidth, kHeight, SDL_BITSPERPIXEL(kFormat), kPitch, kFormat));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw Error("cannot write " + file.string());
+  const std::vector<Colour> pixels = draw(list);
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = kWidth,
+                  .height = kHeight,
+                  .format = PNG_FORMAT_RGB,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  if (png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
   }
 }
 

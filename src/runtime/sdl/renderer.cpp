@@ -57,7 +57,7 @@ void Renderer::draw(const Quad& quad) {
   Material material{nullptr, blend_mode_of(quad, true)};
   if (quad.sprite != kNoSprite) {
     const SpriteInfo& sprite = sprites_[quad.sprite];
-    const Textures::Frame& frame = textures_.frame(quad.sprite, quad.frame);
+    const Cutout& frame = textures_.frame(quad.sprite, quad.frame);
     if (!frame.texture) return;
     whole =
         Patch::over(corners, vector_of(sprite.frame_width, sprite.frame_height)).cut_to(frame.part);

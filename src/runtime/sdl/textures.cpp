@@ -1,43 +1,48 @@
 #include "runtime/sdl/textures.h"
 
-#include "runtime/sdl/sheet.h"
-
 namespace brinco::sdl {
-namespace {
 
-Textures::Frame upload(SDL_Renderer* renderer, const Cutout& cutout) {
-  if (cutout.texels.empty()) return {};
-  const auto [x, y, width, height] = cutout.part;
-  TextureHandle texture(made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, width, height),
-                             "cannot make a texture"));
-  SDL_UpdateTexture(texture.get(), nullptr, cutout.texels.data(),
-                    width * static_cast<int>(sizeof(cutout.texels[0])));
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), Rect::at(vector_of(x, y), vector_of(width, height)), cutout.opaque};
-}
-
-}  // namespace
-
-void Textures::keep_only(std::span<const Sprite> wanted) {
-  for (std::size_t i = 0; i < sheets_.size(); ++i) {
-    if (std::ranges::count(wanted, static_cast<Sprite>(i)) == 0) sheets_[i].clear();
+void Textures::keep_only(std::span<const SpriteUse> uses) {
+  std::erase_if(frames_, [&](const auto& entry) {
+    return std::ranges::none_of(uses, [key = entry.first](const SpriteUse& use) {
+      return use.sprite == key.first && use.only_frame.value_or(key.second) == key.second;
+    });
+  });
+  for (const auto& [sprite, only_frame] : uses) {
+    open_sheets_.clear();
+    if (only_frame) {
+      load(sprite, *only_frame);
+    } else {
+      load_all(sprite);
+    }
   }
-  for (const Sprite sprite : wanted) load(sprite);
+  open_sheets_.clear();
 }
 
-const Textures::Frame& Textures::frame(Sprite sprite, int number) {
-  load(sprite);
-  return sheets_[index_of(sprite)].at(number);
-}
+const Cutout& Textures::frame(Sprite sprite, int number) {
+  if (const auto held = frames_.find({sprite, number}); held != frames_.end()) return held->second;
 
-void Textures::load(Sprite sprite) {
-  std::vector<Frame>& frames = sheets_[index_of(sprite)];
-  if (!frames.empty()) return;
-  const Sheet sheet(sprites_[sprite]);
-  for (int i = 0; i < sprites_[sprite].frames; ++i) {
-    frames.push_back(upload(renderer_, sheet.cut_out(i)));
+  // Frames that come out of order would each read the sheet from its top.
+  const auto sheet = open_sheets_.find(sprite);
+  if (sheet != open_sheets_.end() && sheet->second.has_passed(number)) {
+    load_all(sprite);
+  } else {
+    load(sprite, number);
   }
+  return frames_.at({sprite, number});
+}
+
+void Textures::load(Sprite sprite, int number) {
+  if (frames_.contains({sprite, number})) return;
+  Sheet& sheet = open_sheets_.try_emplace(sprite, sprites_[sprite]).first->second;
+  frames_.emplace(std::pair(sprite, number), cut_out(renderer_, *sheet.read(number)));
+  if (sprites_[sprite].frames == 1) open_sheets_.erase(sprite);
+}
+
+void Textures::load_all(Sprite sprite) {
+  open_sheets_.erase(sprite);
+  for (int number = 0; number < sprites_[sprite].frames; ++number) load(sprite, number);
+  open_sheets_.erase(sprite);
 }
 
 }  // namespace brinco::sdl

@@ -1,38 +1,33 @@
 #pragma once
 
-#include <optional>
+#include <map>
 #include <span>
-#include <vector>
 
-#include "runtime/sdl/handles.h"
-#include "runtime/sprites.h"
+#include "runtime/sdl/cutout.h"
+#include "runtime/sdl/sheet.h"
 
 namespace brinco::sdl {
 
 // The pictures that a renderer holds. Every frame is a texture of its own, so that filtering stops
-// at its edge instead of reaching into the next frame of the sheet.
+// at its edge instead of reaching into the next frame of the sheet. Throws AssetError.
 class Textures {
  public:
-  struct Frame {
-    TextureHandle texture;  // null if nothing shows
-    Rect part;              // of the frame, in texels
-    bool opaque = false;
-  };
-
   Textures(SDL_Renderer* renderer, const SpriteTable& sprites)
-      : renderer_(renderer), sprites_(sprites), sheets_(sprites.size()) {}
+      : renderer_(renderer), sprites_(sprites) {}
 
   // Drops every other picture, and loads those of these that are missing.
-  void keep_only(std::span<const Sprite> wanted);
-  // Loads its sprite if need be. Throws AssetError.
-  const Frame& frame(Sprite sprite, int number);
+  void keep_only(std::span<const SpriteUse> uses);
+  // A frame that was not foreseen is loaded now.
+  const Cutout& frame(Sprite sprite, int number);
 
  private:
-  void load(Sprite sprite);
+  void load(Sprite sprite, int number);
+  void load_all(Sprite sprite);
 
   SDL_Renderer* renderer_;
   const SpriteTable& sprites_;
-  std::vector<std::vector<Frame>> sheets_;  // by sprite; empty until it is loaded
+  std::map<std::pair<Sprite, int>, Cutout> frames_;
+  std::map<Sprite, Sheet> open_sheets_;  // those whose later frames may yet be asked for
 };
 
 }  // namespace brinco::sdl

@@ -38,6 +38,8 @@ WindowHandle open_window(const char* title) {
 
 RendererHandle open_renderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Where it comes to the software renderer, OpenGL would only be a slower way to the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return RendererHandle(
       made(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window"));
 }
@@ -49,7 +51,7 @@ Window::Window(const char* title, const SpriteTable& sprites, Sprite icon)
       window_(open_window(title)),
       output_(open_renderer(window_.get())),
       renderer_(output_.get(), sprites) {
-  SDL_SetWindowIcon(window_.get(), Sheet(sprites[icon]).surface());
+  SDL_SetWindowIcon(window_.get(), Sheet(sprites[icon]).read(0).get());
   SDL_SetWindowMinimumSize(window_.get(), kOpeningWidth / kShrinkLimit,
                            kOpeningHeight / kShrinkLimit);
   SDL_StopTextInput();  // or an input method would swallow keys
