@@ -16,7 +16,7 @@ void add_all(std::vector<SpriteUse>& uses, const std::vector<Sprite>& sprites) {
   for (const Sprite sprite : sprites) uses.push_back({sprite});
 }
 
-// The whole sheets would take a quarter of a level's memory.
+// Of a sheet of icons, a level shows only one.
 void add_chosen_icons(std::vector<SpriteUse>& uses, const State& state,
                       const SpriteTable& sprites) {
   for (const auto& [sheet, choice] : kIconSheets) {

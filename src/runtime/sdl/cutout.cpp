@@ -1,5 +1,7 @@
 #include "runtime/sdl/cutout.h"
 
+#include <lz4.h>
+
 #include <span>
 
 #include "runtime/sdl/sheet.h"
@@ -8,6 +10,9 @@ namespace brinco::sdl {
 namespace {
 
 constexpr Texel kAlphaBits = 0xff000000;
+constexpr int kBandRows = 64;
+
+int bytes_in(const auto& buffer) { return static_cast<int>(std::span(buffer).size_bytes()); }
 
 constexpr bool shows(Texel texel) { return (texel & kAlphaBits) != 0; }
 
@@ -17,7 +22,7 @@ std::span<Texel> row_of(SDL_Surface& frame, const SDL_Rect& part, int y) {
 }
 
 // What shows of a frame, and one more texel all round for the filter to fade into.
-std::optional<SDL_Rect> shown_part(SDL_Surface& frame) {
+SDL_Rect shown_part(SDL_Surface& frame) {
   const SDL_Rect whole{0, 0, frame.w, frame.h};
   SDL_Rect part{};
   for (int y = 0; y < frame.h; ++y) {
@@ -29,8 +34,7 @@ std::optional<SDL_Rect> shown_part(SDL_Surface& frame) {
                        static_cast<int>(end - first) + 2, 3};
     SDL_UnionRect(&part, &run, &part);
   }
-  if (SDL_IntersectRect(&part, &whole, &part) == SDL_FALSE) return std::nullopt;
-  return part;
+  return SDL_IntersectRect(&part, &whole, &part) == SDL_TRUE ? part : SDL_Rect{};
 }
 
 bool is_opaque(SDL_Surface& frame, const SDL_Rect& part) {
@@ -60,19 +64,44 @@ void spread_colours(SDL_Surface& frame, const SDL_Rect& part) {
 
 }  // namespace
 
-Cutout cut_out(SDL_Renderer* renderer, SDL_Surface& frame) {
-  const std::optional<SDL_Rect> part = shown_part(frame);
-  if (!part) return {};
-  const bool opaque = is_opaque(frame, *part);
-  if (!opaque) spread_colours(frame, *part);
-
-  TextureHandle texture(
-      made(SDL_CreateTexture(renderer, kTexelFormat, SDL_TEXTUREACCESS_STATIC, part->w, part->h),
-           "cannot make a texture"));
-  SDL_UpdateTexture(texture.get(), nullptr, row_of(frame, *part, 0).data(), frame.pitch);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), Rect::at(vector_of(part->x, part->y), vector_of(part->w, part->h)),
-          opaque};
+Cutout::Cutout(SDL_Surface& frame) : part_(shown_part(frame)), opaque_(is_opaque(frame, part_)) {
+  if (!opaque_) spread_colours(frame, part_);
+  pack(frame);
 }
+
+void Cutout::pack(SDL_Surface& frame) {
+  std::vector<Texel> band;
+  std::string packed(LZ4_compressBound(part_.w * kBandRows * kTexelBytes), '\0');
+  for (int top = 0; top < part_.h; top += kBandRows) {
+    band.clear();
+    for (int y = top; y < std::min(top + kBandRows, part_.h); ++y) {
+      const std::span row = row_of(frame, part_, y);
+      band.insert(band.end(), row.begin(), row.end());
+    }
+    const int size = LZ4_compress_default(reinterpret_cast<const char*>(band.data()), packed.data(),
+                                          bytes_in(band), bytes_in(packed));
+    bands_.push_back(packed.substr(0, size));
+  }
+}
+
+TextureHandle Cutout::make_texture(SDL_Renderer* renderer) const {
+  TextureHandle texture(
+      made(SDL_CreateTexture(renderer, kTexelFormat, SDL_TEXTUREACCESS_STATIC, part_.w, part_.h),
+           "cannot make a texture"));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+
+  std::vector<Texel> band(static_cast<std::size_t>(part_.w) * kBandRows);
+  int top = 0;
+  for (const std::string& packed : bands_) {
+    LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(band.data()), bytes_in(packed),
+                        bytes_in(band));
+    const SDL_Rect rows{0, top, part_.w, std::min(kBandRows, part_.h - top)};
+    SDL_UpdateTexture(texture.get(), &rows, band.data(), part_.w * kTexelBytes);
+    top += kBandRows;
+  }
+  return texture;
+}
+
+std::size_t Cutout::texture_bytes() const { return sizeof(Texel) * part_.w * part_.h; }
 
 }  // namespace brinco::sdl

@@ -5,6 +5,8 @@
 namespace brinco::sdl {
 namespace {
 
+constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};  // of a quad, by its corners
+
 bool is_software(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
@@ -46,6 +48,7 @@ void Renderer::draw(const DrawList& list) {
   SDL_RenderClear(output_);
   for (const auto& item : list) std::visit([this](const auto& each) { draw(each); }, item);
   flush();
+  textures_.end_picture();
   SDL_RenderSetViewport(output_, nullptr);  // or SDL would measure fingers from the viewport
 }
 
@@ -57,11 +60,11 @@ void Renderer::draw(const Quad& quad) {
   Material material{nullptr, blend_mode_of(quad, true)};
   if (quad.sprite != kNoSprite) {
     const SpriteInfo& sprite = sprites_[quad.sprite];
-    const Cutout& frame = textures_.frame(quad.sprite, quad.frame);
+    const Textures::Frame& frame = textures_.frame(quad.sprite, quad.frame);
     if (!frame.texture) return;
-    whole =
-        Patch::over(corners, vector_of(sprite.frame_width, sprite.frame_height)).cut_to(frame.part);
-    material = {frame.texture.get(), blend_mode_of(quad, frame.opaque)};
+    whole = Patch::over(corners, vector_of(sprite.frame_width, sprite.frame_height))
+                .cut_to(frame.cutout.part());
+    material = {frame.texture.get(), blend_mode_of(quad, frame.cutout.opaque())};
   }
   const std::optional<Patch> shown = whole.clipped_to(Rect::at({}, size_));
   if (!shown) return;
@@ -90,9 +93,13 @@ void Renderer::draw(const Label& label) {
 
 void Renderer::add_triangles(const Patch& patch, Vec2 texture_size, SDL_Color colour) {
   const std::array corners = patch.texels.corners();
-  for (const int i : {0, 1, 2, 0, 2, 3}) {
-    batch_.push_back(
-        {point_of(patch.to_output(corners[i])), colour, point_of(corners[i] / texture_size)});
+  for (const auto& triangle : kTriangles) {
+    for (const int i : triangle) {
+      batch_.push_back(
+          {point_of(patch.to_output(corners[i])), colour, point_of(corners[i] / texture_size)});
+    }
+    // Given both at once, the software renderer takes a quarter-turned quad for an upright one.
+    if (software_ && !patch.upright()) flush();
   }
 }
 

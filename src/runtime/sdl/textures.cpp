@@ -1,8 +1,16 @@
 #include "runtime/sdl/textures.h"
 
+#include <utility>
+
 namespace brinco::sdl {
+namespace {
+
+constexpr std::size_t kTextureBudget = 20U << 20U;  // bytes; a single picture may need more
+
+}  // namespace
 
 void Textures::keep_only(std::span<const SpriteUse> uses) {
+  for (Frame* frame : std::exchange(textured_, {})) frame->texture.reset();
   std::erase_if(frames_, [&](const auto& entry) {
     return std::ranges::none_of(uses, [key = entry.first](const SpriteUse& use) {
       return use.sprite == key.first && use.only_frame.value_or(key.second) == key.second;
@@ -19,7 +27,29 @@ void Textures::keep_only(std::span<const SpriteUse> uses) {
   open_sheets_.clear();
 }
 
-const Cutout& Textures::frame(Sprite sprite, int number) {
+const Textures::Frame& Textures::frame(Sprite sprite, int number) {
+  Frame& frame = find_or_load(sprite, number);
+  frame.last_drawn = picture_;
+  if (!frame.texture && !frame.cutout.blank()) {
+    frame.texture = frame.cutout.make_texture(renderer_);
+    textured_.push_back(&frame);
+  }
+  return frame;
+}
+
+void Textures::end_picture() {
+  std::size_t bytes = 0;
+  for (const Frame* frame : textured_) bytes += frame->cutout.texture_bytes();
+  if (bytes > kTextureBudget) std::ranges::sort(textured_, std::greater(), &Frame::last_drawn);
+  while (bytes > kTextureBudget && textured_.back()->last_drawn < picture_) {
+    bytes -= textured_.back()->cutout.texture_bytes();
+    textured_.back()->texture.reset();
+    textured_.pop_back();
+  }
+  ++picture_;
+}
+
+Textures::Frame& Textures::find_or_load(Sprite sprite, int number) {
   if (const auto held = frames_.find({sprite, number}); held != frames_.end()) return held->second;
 
   // Frames that come out of order would each read the sheet from its top.
@@ -35,7 +65,7 @@ const Cutout& Textures::frame(Sprite sprite, int number) {
 void Textures::load(Sprite sprite, int number) {
   if (frames_.contains({sprite, number})) return;
   Sheet& sheet = open_sheets_.try_emplace(sprite, sprites_[sprite]).first->second;
-  frames_.emplace(std::pair(sprite, number), cut_out(renderer_, *sheet.read(number)));
+  frames_.emplace(std::pair(sprite, number), Frame{Cutout(*sheet.read(number))});
   if (sprites_[sprite].frames == 1) open_sheets_.erase(sprite);
 }
 

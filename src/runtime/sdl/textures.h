@@ -8,26 +8,38 @@
 
 namespace brinco::sdl {
 
-// The pictures that a renderer holds. Every frame is a texture of its own, so that filtering stops
-// at its edge instead of reaching into the next frame of the sheet. Throws AssetError.
+// The pictures of a room. All are held packed, and those drawn lately as textures too. Every frame
+// is a texture of its own, so that filtering stops at its edge instead of reaching into the next
+// frame of the sheet. Throws AssetError.
 class Textures {
  public:
+  struct Frame {
+    Cutout cutout;
+    TextureHandle texture{};
+    std::int64_t last_drawn = 0;  // the number of a picture
+  };
+
   Textures(SDL_Renderer* renderer, const SpriteTable& sprites)
       : renderer_(renderer), sprites_(sprites) {}
 
   // Drops every other picture, and loads those of these that are missing.
   void keep_only(std::span<const SpriteUse> uses);
-  // A frame that was not foreseen is loaded now.
-  const Cutout& frame(Sprite sprite, int number);
+  // Has a texture, unless it is blank. A frame that was not foreseen is loaded now.
+  const Frame& frame(Sprite sprite, int number);
+  // Gives up the textures that have gone undrawn the longest, if there are too many.
+  void end_picture();
 
  private:
+  Frame& find_or_load(Sprite sprite, int number);
   void load(Sprite sprite, int number);
   void load_all(Sprite sprite);
 
   SDL_Renderer* renderer_;
   const SpriteTable& sprites_;
-  std::map<std::pair<Sprite, int>, Cutout> frames_;
+  std::map<std::pair<Sprite, int>, Frame> frames_;
+  std::vector<Frame*> textured_;
   std::map<Sprite, Sheet> open_sheets_;  // those whose later frames may yet be asked for
+  std::int64_t picture_ = 0;
 };
 
 }  // namespace brinco::sdl
