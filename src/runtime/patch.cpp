@@ -45,6 +45,20 @@ std::optional<Patch> Patch::clipped_to(const Rect& area) const {
                to_output};
 }
 
+std::vector<Patch> Patch::split(double side) const {
+  const Vec2 step{std::max(std::floor(side / length(to_output.x_axis)), 1.0),
+                  std::max(std::floor(side / length(to_output.y_axis)), 1.0)};
+  std::vector<Patch> pieces;
+  for (double y = texels.top; y < texels.bottom; y += step.y) {
+    for (double x = texels.left; x < texels.right; x += step.x) {
+      pieces.push_back(
+          {{x, y, std::min(x + step.x, texels.right), std::min(y + step.y, texels.bottom)},
+           to_output});
+    }
+  }
+  return pieces;
+}
+
 Rect letterbox(Vec2 output_size) {
   const double scale = std::min(output_size.x / kScreenSize.x, output_size.y / kScreenSize.y);
   const Vec2 size{std::max(std::round(kScreenSize.x * scale), 1.0),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "runtime/view.h"
 
@@ -20,6 +21,8 @@ struct Patch {
   // Without the rows and columns of texels that miss `area`; nothing if none is left. Small texels
   // are kept whole, because a software renderer takes no fractions and the picture would wobble.
   std::optional<Patch> clipped_to(const Rect& area) const;
+  // A grid of pieces that are at most `side` output pixels or one texel wide and high.
+  std::vector<Patch> split(double side) const;
 
   bool upright() const { return to_output.x_axis.y == 0 && to_output.y_axis.x == 0; }
 };

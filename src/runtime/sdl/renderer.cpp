@@ -6,6 +6,8 @@ namespace brinco::sdl {
 namespace {
 
 constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};  // of a quad, by its corners
+// px a side; the software renderer's whole numbers overflow on larger textured triangles.
+constexpr double kLargestSoftwarePiece = 400;
 
 bool is_software(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -71,10 +73,14 @@ void Renderer::draw(const Quad& quad) {
 
   if (material != material_) flush();
   material_ = material;
-  if (software_ && shown->upright() && material.texture != nullptr) {
+  if (!software_ || material.texture == nullptr) {
+    add_triangles(*shown, whole.texels.size(), colour_of(quad));
+  } else if (shown->upright()) {
     blit(*shown, colour_of(quad));
   } else {
-    add_triangles(*shown, whole.texels.size(), colour_of(quad));
+    for (const Patch& piece : shown->split(kLargestSoftwarePiece)) {
+      add_triangles(piece, whole.texels.size(), colour_of(quad));
+    }
   }
 }
 

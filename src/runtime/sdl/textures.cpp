@@ -5,7 +5,7 @@
 namespace brinco::sdl {
 namespace {
 
-constexpr std::size_t kTextureBudget = 20U << 20U;  // bytes; a single picture may need more
+constexpr std::size_t kTextureBudget = 16U << 20U;  // bytes; a single picture may need more
 
 }  // namespace
 
