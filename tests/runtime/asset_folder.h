@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/catalogue.h"
+#include "tools/support/temporary_folder.h"
+
+// A tiny game of the tests' own, so that they do not depend on the real one's kinds or art.
+namespace brinco::tiny {
+
+constexpr Kind kEarly{1};   // a box of 20 x 20 around its position
+constexpr Kind kLate{2};    // the same, further back
+constexpr Kind kChild{3};   // of kLate
+constexpr Kind kGate{4};    // a fixed box of 50 x 50 from its position
+constexpr Kind kWall{5};    // the same, but solid
+constexpr Kind kPoint{6};   // has no sprite
+constexpr Kind kSpark{7};   // fleeting
+constexpr Kind kButton{8};  // on the GUI layer
+
+constexpr Room kHall{0};  // 4000 x 1000, with a view of 960 x 540 that follows kPoint
+constexpr Room kYard{1};
+
+const Catalogue& catalogue();
+
+// The text of a map of the hall's size, which holds `layers`. Tile 1 is a wall, and tile 2 a box.
+std::string map_with(std::string_view layers);
+// As much of a PNG as is checked before it is decoded.
+std::string png_of_size(char width, char height);
+
+// The tiny game's assets, for a test to read or to spoil.
+class AssetFolder : public TemporaryFolder {
+ public:
+  AssetFolder();
+
+  void write(const std::filesystem::path& file, std::string_view bytes) const;
+};
+
+}  // namespace brinco::tiny

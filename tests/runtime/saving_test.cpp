@@ -1,0 +1,191 @@
+// The INI store and the snapshot slot, also on disks that fail them.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "runtime/files.h"
+#include "tests/support/rig.h"
+
+namespace brinco {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+constexpr double kDefault = -1;
+
+double read(const IniStore& store, const std::string& key) {
+  IniStore::Entry entry{key, kDefault};
+  store.read({&entry, 1});
+  return entry.value;
+}
+
+void write(IniStore& store, const std::string& key, double value) {
+  store.write(std::array{IniStore::Entry{key, value}});
+}
+
+std::ptrdiff_t lines_reported_by(const std::function<void()>& action) {
+  testing::internal::CaptureStderr();
+  action();
+  return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+}
+
+// Files stop growing in mid-write, as on a full disk.
+void while_full(const fs::path&, const std::function<void()>& action) {
+  constexpr rlim_t kRoom = 500;  // bytes: enough for the captured reports
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit tight{kRoom, before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  action();
+  setrlimit(RLIMIT_FSIZE, &before);
+}
+
+// Permissions do not bind root, who therefore acts as nobody meanwhile.
+void while_read_only(const fs::path& folder, const std::function<void()>& action) {
+  constexpr uid_t kNobody = 65534;
+  const uid_t self = geteuid();
+  permissions(folder, fs::perms{0555});
+  ASSERT_EQ(seteuid(self == 0 ? kNobody : self), 0);
+  action();
+  ASSERT_EQ(seteuid(self), 0);
+  permissions(folder, fs::perms::owner_all);
+}
+
+class Saving : public testing::Test {
+ protected:
+  void put(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+
+  const TemporaryFolder folder;
+  const fs::path file = folder.path() / "saved";
+  IniStore store{file, "mine"};
+  SnapshotSlot slot{file};
+};
+
+TEST_F(Saving, TheStoreReadsOnlyFiniteNumbers) {
+  const std::pair<std::string, double> cases[] = {
+      {"3", 3},          {" +0.25\r", 0.25},  {"\"2.000000\"", 2}, {"'-7'", -7},
+      {"", kDefault},    {"\"", kDefault},    {"3x", kDefault},    {"nan", kDefault},
+      {"inf", kDefault}, {"1e999", kDefault},
+  };
+  for (const auto& [text, value] : cases) {
+    put("\xef\xbb\xbf[mine]\nkey=" + text + "\n[other]\nkey=9\n");
+    EXPECT_EQ(read(store, "key"), value) << text;
+  }
+}
+
+TEST_F(Saving, TheStoreReplacesItsFileOnlyForAChangeAndKeepsWhatItDoesNotKnow) {
+  put("[other]\nkey=words\n[mine]\nkey=\"1.000\"\nstranger=5\n");
+  const fs::path first = folder.path() / "first";
+  create_hard_link(file, first);
+  write(store, "key", 1);
+  EXPECT_TRUE(equivalent(file, first));
+
+  write(store, "key", 0.1 + 0.2);
+  EXPECT_FALSE(equivalent(file, first));
+  EXPECT_EQ(read(IniStore(file, "mine"), "key"), 0.1 + 0.2);
+  EXPECT_THAT(*read_file(file), AllOf(HasSubstr("key=words"), HasSubstr("stranger=5")));
+}
+
+TEST_F(Saving, TheStoreLeavesAnUnreadableFileAloneAndCatchesUpLater) {
+  create_symlink(file, file);  // not even root can read this, though a rename could replace it
+  EXPECT_FALSE(store.read({}));
+  EXPECT_EQ(1, lines_reported_by([&] {
+              write(store, "a", 1);
+              write(store, "b", 2);
+            }));
+  EXPECT_TRUE(is_symlink(file));
+  EXPECT_EQ(read(store, "a"), 1);
+
+  remove(file);
+  write(store, "b", 3);
+  EXPECT_EQ(read(IniStore(file, "mine"), "a"), 1);
+  EXPECT_EQ(read(store, "b"), 3);
+}
+
+TEST_F(Saving, TheSlotRefusesWhatIsCutShortDamagedOrFromAnotherRoom) {
+  const std::string snapshot("a\0snapshot, and zeros\0\0", 23);
+  EXPECT_EQ(slot.load(7), std::nullopt);
+  slot.save(snapshot, 7);
+  EXPECT_EQ(SnapshotSlot(file).load(7), snapshot);
+  EXPECT_EQ(slot.load(8), std::nullopt);
+
+  const std::string whole = *read_file(file);
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    std::string damaged = whole;
+    damaged[at] ^= 0x40;
+    for (const std::string& bytes : {damaged, whole.substr(0, at), whole + '\0'}) {
+      put(bytes);
+      EXPECT_EQ(slot.load(7), std::nullopt) << at;
+    }
+  }
+}
+
+TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {
+  const std::string padding(1000, 'x');
+  const fs::path slot_file = folder.path() / "slot";
+  SnapshotSlot(slot_file).save("old", 7);
+  put("[mine]\nkey=1\npadding=" + padding);
+
+  for (const auto hindered : {while_full, while_read_only}) {
+    IniStore profile(file, "mine");
+    SnapshotSlot checkpoint(slot_file);
+    const auto save_twice = [&] {
+      for (const int value : {2, 3}) {
+        write(profile, "key", value);
+        checkpoint.save(padding + std::to_string(value), 7);
+      }
+    };
+    EXPECT_EQ(lines_reported_by([&] { hindered(folder.path(), save_twice); }), 2);
+    EXPECT_EQ(read(profile, "key"), 3);
+    EXPECT_EQ(checkpoint.load(7), padding + "3");
+    EXPECT_EQ(read(store, "key"), 1);
+    EXPECT_EQ(SnapshotSlot(slot_file).load(7), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+  }
+}
+
+TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNew) {
+  constexpr int kKills = 200;
+  constexpr std::size_t kSnapshotSize = 50'000;
+  std::vector<IniStore::Entry> entries(30);
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].key = "key" + std::to_string(i);
+  SnapshotSlot checkpoint(folder.path() / "slot");
+  const auto save_next = [&] {
+    for (IniStore::Entry& entry : entries) ++entry.value;
+    store.write(entries);
+    checkpoint.save(std::string(kSnapshotSize, 'x'), 7);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  save_next();
+  const auto one_save = std::chrono::steady_clock::now() - start;
+
+  Random random(1);
+  for (int round = 0; round < kKills; ++round) {
+    const double before = entries[0].value;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    while (child == 0) save_next();
+    std::this_thread::sleep_for(one_save * random.between(0, 3));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    for (IniStore::Entry& entry : entries) entry.value = kDefault;
+    ASSERT_TRUE(store.read(entries));
+    ASSERT_GE(entries[0].value, before);
+    for (const IniStore::Entry& entry : entries) ASSERT_EQ(entry.value, entries[0].value);
+    ASSERT_TRUE(checkpoint.load(7));
+  }
+  EXPECT_GT(entries[0].value, 1) << "no process lived long enough to save";
+}
+
+}  // namespace
+}  // namespace brinco
