@@ -41,6 +41,9 @@ std::uint64_t Assets::fingerprint(Room room) const {
     hash.add(index_of(placed.kind)).add(placed.position.x).add(placed.position.y);
     hash.add(placed.scale.x).add(placed.scale.y).add(placed.angle);
   }
+  for (const Path& path : data.paths) {
+    for (const Vec2 point : path.points) hash.add(point.x).add(point.y);
+  }
   for (const TileLayer& layer : data.scenery->layers) hash.add(layer.tiles.size());
   for (std::size_t i = 0; i < sprites_.size(); ++i) hash.add(sprites_[static_cast<Sprite>(i)].name);
   return hash.value();

@@ -90,8 +90,9 @@ void Painter::paint_gui() {
 
   canvas_.set_transform(Transform::scaling(kScreenSize / registry_.catalogue().gui_size));
   for (Instance* instance : instances) {
-    if (registry_[instance->kind()].info->has(kOnGui)) instance->on_draw(game_, canvas_);
-    instance->on_draw_gui(game_, canvas_);
+    const bool on_gui = registry_[instance->kind()].info->has(kOnGui);
+    if (on_gui && instance->active()) instance->on_draw(game_, canvas_);
+    if (instance->active()) instance->on_draw_gui(game_, canvas_);
   }
 }
 

@@ -9,8 +9,7 @@ namespace brinco {
 // Something the game cannot run without is missing or malformed. The text is one line.
 class AssetError : public std::runtime_error {
  public:
-  AssetError(const std::filesystem::path& file, const std::string& fault)
-      : std::runtime_error(file.string() + ": " + fault) {}
+  AssetError(const std::filesystem::path& file, const std::string& fault);
 };
 
 // Writes one line to stderr.

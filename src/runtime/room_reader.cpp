@@ -64,6 +64,9 @@ class MapParser {
   void read_layer(pugi::xml_node layer) {
     const std::string_view tag = layer.name();
     if (tag == "layer" || tag == "group") map_.fail("only object and image layers can be used");
+    if (map_.number(layer, "offsetx", 0) != 0 || map_.number(layer, "offsety", 0) != 0) {
+      map_.fail("a layer has an offset; move its objects instead");
+    }
     if (tag == "imagelayer") {
       scenery_.background = {sprite_of(map_, layer, sprites_),
                              map_.number_property(layer, "speed", 0)};

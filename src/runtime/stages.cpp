@@ -59,7 +59,7 @@ void Stages::deliver_pointers(const Input& input, Instance& instance) {
   if (held) instance.on_pointer_held(game_);
   if (pressed && instance.active()) instance.on_pointer_pressed(game_);
   if (released && instance.active()) instance.on_pointer_released(game_);
-  if (left) instance.on_pointer_leave(game_);
+  if (left && instance.active()) instance.on_pointer_leave(game_);
 }
 
 void Stages::move() {

@@ -44,7 +44,9 @@ Colour TiledXml::tint(pugi::xml_node layer) const {
   const std::string_view text = layer.attribute("tintcolor").as_string("#ffffff");
   const char* end = text.data() + text.size();
   std::uint32_t rgb = 0;
-  if (!text.starts_with('#') || std::from_chars(&text[0] + 1, end, rgb, 16).ptr != end) {
+  const bool shaped =
+      text.starts_with('#') && (text.size() == 7 || text.size() == 9);  // [aa]rrggbb
+  if (!shaped || std::from_chars(&text[1], end, rgb, 16).ptr != end) {
     fail("a layer's tint is no colour");
   }
   return {static_cast<std::uint8_t>(rgb >> 16U), static_cast<std::uint8_t>(rgb >> 8U),

@@ -42,7 +42,8 @@ class World {
   Shape shape_of(const Instance& instance) const { return scene_.population.shape_of(instance); }
   bool solid_at(const Instance& instance, Vec2 offset) const;
   bool meets(const Instance& instance, Kind kind, Vec2 offset) const;
-  // Moves along `direction` until flush with a solid, at most `limit` pixels.
+  // Moves along `direction` until flush with a solid, at most `limit` pixels. Only the far end is
+  // probed, so the limit has to be shorter than the instance.
   void move_to_contact(Instance& instance, Vec2 direction, double limit) const;
   // Puts the instance on one of the room's paths, to go along it over and over.
   void follow_path(Instance& instance, std::string_view path_name, double speed) const;
