@@ -104,6 +104,7 @@ class Instance {
 
   double frame_ = 0;
   Vec2 before_motion_;
+  Rect resting_bounds_;  // of the mask, for as long as it is fixed or deactivated
   bool hovered_ = false;
   int path_ = kNoPath;  // of the room's paths
   double path_speed_ = 0;

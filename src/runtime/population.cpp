@@ -1,6 +1,23 @@
 #include "runtime/population.h"
 
 namespace brinco {
+namespace {
+
+// Whatever overlaps only one of the two rectangles overlaps a strip that some side has crossed.
+template <class Visit>
+void each_strip_between(const Rect& from, const Rect& to, Visit visit) {
+  const Rect both = from.joined(to);
+  for (const auto side : {&Rect::left, &Rect::right}) {
+    const auto [left, right] = std::minmax(from.*side, to.*side);
+    if (left != right) visit(Rect{left, both.top, right, both.bottom}.grown(1));
+  }
+  for (const auto side : {&Rect::top, &Rect::bottom}) {
+    const auto [top, bottom] = std::minmax(from.*side, to.*side);
+    if (top != bottom) visit(Rect{both.left, top, both.right, bottom}.grown(1));
+  }
+}
+
+}  // namespace
 
 Population::Population(const Registry& registry, const SpriteTable& sprites, double room_width)
     : registry_(&registry),
@@ -25,12 +42,14 @@ Instance& Population::add(Kind kind) {
 
 void Population::settle(Instance& instance) {
   instance.before_motion_ = instance.position;
+  instance.resting_bounds_ = shape_of(instance).bounds();
   if (instance.destroyed() || !(*registry_)[instance.kind()].info->has(kFixed)) return;
 
-  const Rect mask = shape_of(instance).bounds();
+  const Rect& mask = instance.resting_bounds_;
   const Rect picture =
       (*sprites_)[instance.sprite].bounds_at(instance.position, instance.scale, instance.angle);
   fixed_.insert(mask, &instance);
+  last_cull_.clear();
   overhang_ = std::max({overhang_, mask.left - picture.left, picture.right - mask.right,
                         mask.top - picture.top, picture.bottom - mask.bottom});
 }
@@ -39,7 +58,7 @@ void Population::remove(Instance& instance) {
   instance.life_ = Instance::Life::destroyed;
   if (std::ranges::count(unswept_, instance.kind()) == 0) unswept_.push_back(instance.kind());
   if ((*registry_)[instance.kind()].info->has(kFixed)) {
-    fixed_.erase(shape_of(instance).bounds(), &instance);
+    fixed_.erase(instance.resting_bounds_, &instance);
   }
 }
 
@@ -51,11 +70,16 @@ void Population::sweep() {
 }
 
 void Population::deactivate(Kind kind) {
-  each_active((*registry_)[kind].family,
-              [](Instance& each) { each.life_ = Instance::Life::deactivated; });
+  last_cull_.clear();
+  each_active((*registry_)[kind].family, [this](Instance& each) {
+    each.life_ = Instance::Life::deactivated;
+    if (!(*registry_)[each.kind()].info->has(kFixed))
+      each.resting_bounds_ = shape_of(each).bounds();
+  });
 }
 
 void Population::activate_all() {
+  last_cull_.clear();
   for (const auto& list : by_kind_) {
     for (const auto& each : list) {
       if (!each->destroyed()) each->life_ = Instance::Life::active;
@@ -72,9 +96,21 @@ void Population::cull(std::span<const Rect> dropped, const Rect& kept) {
     }
   };
 
-  Rect concerned = kept;
-  for (const Rect& each : dropped) concerned = concerned.joined(each);
-  fixed_.each_in(concerned, [&](const auto& entry) { judge(*entry.value, entry.bounds); });
+  const auto judge_fixed_in = [&](const Rect& area) {
+    fixed_.each_in(area, [&](const auto& entry) { judge(*entry.value, entry.bounds); });
+  };
+
+  // From one frame to the next the rectangles hardly move, and nearly every verdict stands.
+  std::vector<Rect> areas(dropped.begin(), dropped.end());
+  areas.push_back(kept);
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    if (last_cull_.size() == areas.size()) {
+      each_strip_between(last_cull_[i], areas[i], judge_fixed_in);
+    } else {
+      judge_fixed_in(areas[i]);
+    }
+  }
+  last_cull_ = std::move(areas);
 
   for (const Kind kind : loose_kinds_) {
     const KindInfo& info = *(*registry_)[kind].info;
@@ -82,7 +118,8 @@ void Population::cull(std::span<const Rect> dropped, const Rect& kept) {
     for (const auto& each : of(kind)) {
       if (each->destroyed()) continue;
       const bool was_active = each->active();
-      judge(*each, shape_of(*each).bounds());
+      if (was_active) each->resting_bounds_ = shape_of(*each).bounds();
+      judge(*each, each->resting_bounds_);
       if (was_active && !each->active() && info.has(kFleeting)) remove(*each);
     }
   }

@@ -72,6 +72,7 @@ class Population {
   std::vector<Kind> loose_kinds_;
   std::vector<Kind> unswept_;
   ColumnIndex<Instance*> fixed_;
+  std::vector<Rect> last_cull_;  // its rectangles, while its verdicts on fixed instances all stand
   double overhang_ = 0;
   std::uint32_t next_id_ = 1;
 };
