@@ -95,8 +95,8 @@ class Timetable : public Instance {
   static constexpr double kBossSpeed = 2.95;  // px per frame
 
   void begin_next_phase(World& world) {
-    const int row = tiempo - kFirstPhase;
-    if (row == std::ssize(kPhases)) return world.go_to(Room::MENU_PRINCIPAL);
+    const std::size_t row = index_of(tiempo) - kFirstPhase;
+    if (row >= std::size(kPhases)) return world.go_to(Room::MENU_PRINCIPAL);
 
     const Phase& phase = kPhases[row];
     for (const Kind kind : phase.removes) world.destroy_all(kind);

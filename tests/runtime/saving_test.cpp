@@ -60,6 +60,26 @@ void while_read_only(const fs::path& folder, const std::function<void()>& action
   permissions(folder, fs::perms::owner_all);
 }
 
+// A child process does `work` over and over. It is killed after its first go, when `share` of the
+// time which that took has passed again.
+void kill_while_repeating(const std::function<void()>& work, double share) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    work();
+    raise(SIGSTOP);
+    while (true) work();
+  }
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  kill(child, SIGCONT);
+  std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * share);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
 class Saving : public testing::Test {
  protected:
   void put(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
@@ -164,27 +184,18 @@ TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNew) {
     store.write(entries);
     checkpoint.save(std::string(kSnapshotSize, 'x'), 7);
   };
-  const auto start = std::chrono::steady_clock::now();
-  save_next();
-  const auto one_save = std::chrono::steady_clock::now() - start;
 
   Random random(1);
   for (int round = 0; round < kKills; ++round) {
     const double before = entries[0].value;
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    while (child == 0) save_next();
-    std::this_thread::sleep_for(one_save * random.between(0, 3));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(kill_while_repeating(save_next, random.between(0, 1)));
 
     for (IniStore::Entry& entry : entries) entry.value = kDefault;
     ASSERT_TRUE(store.read(entries));
-    ASSERT_GE(entries[0].value, before);
+    ASSERT_GT(entries[0].value, before);
     for (const IniStore::Entry& entry : entries) ASSERT_EQ(entry.value, entries[0].value);
     ASSERT_TRUE(checkpoint.load(7));
   }
-  EXPECT_GT(entries[0].value, 1) << "no process lived long enough to save";
 }
 
 }  // namespace
