@@ -38,6 +38,7 @@ std::vector<SpriteUse> pictures_for_room(const Game& game) {
 
   std::vector<SpriteUse> uses;
   add_all(uses, assets.sprites_placed_in(room));
+  add_all(uses, {assets.sprite_of(Kind::OPEN), assets.sprite_of(Kind::CLOSE)});
   if (std::ranges::count(kLevels, room, &Level::room) > 0) {
     for (const char* group : {"effects", "particles", "hud"})
       add_all(uses, sprites.in_group(group));
