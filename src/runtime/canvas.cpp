@@ -27,7 +27,11 @@ void Canvas::draw(const Picture& picture, Blending blending) {
 
 void Canvas::line(Vec2 from, Vec2 to, double width, Colour colour) {
   if (from == to) return;
-  const Vec2 side = turned({0, width / 2}, (to - from) / length(to - from));
+  const Vec2 along = (to - from) / length(to - from);
+  const Vec2 side = turned({0, width / 2}, along);
+  // Square ends, so that lines which meet leave no notch.
+  from -= along * (width / 2);
+  to += along * (width / 2);
   add({.corners = {from - side, to - side, to + side, from + side}, .colour = colour});
 }
 
