@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "runtime/files.h"
 #include "runtime/report.h"
@@ -15,11 +16,11 @@ namespace {
 
 std::optional<double> parse_real(const char* stored) {
   if (stored == nullptr) return std::nullopt;
+  constexpr std::string_view kWrapping = "\"' \t+";
   std::string_view text = stored;
-  if (text.size() >= 2 && text.front() == text.back() && (text[0] == '"' || text[0] == '\'')) {
-    text = text.substr(1, text.size() - 2);
-  }
-  if (text.starts_with('+')) text.remove_prefix(1);
+  text = text.substr(0, text.find_first_of(";#"));
+  text = text.substr(0, text.find_last_not_of(kWrapping) + 1);
+  text.remove_prefix(std::min(text.find_first_not_of(kWrapping), text.size()));
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   const bool whole = error == std::errc{} && end == text.data() + text.size();
@@ -32,6 +33,19 @@ std::string format_real(double value) {
   return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
 }
 
+// Damage must not hide the keys after it: the parser would stop at a zero byte, and take the rest
+// of a line such as "name[01]=3" for a new section.
+std::string defused(std::string text) {
+  std::ranges::replace(text, '\0', '\n');
+  std::istringstream lines(text);
+  std::string safe;
+  for (std::string line; std::getline(lines, line);) {
+    const bool heading = line.find(']') != std::string::npos && line.find('=') == std::string::npos;
+    safe += (line.starts_with('[') && !heading ? ";" : "") + line + '\n';
+  }
+  return safe;
+}
+
 // False if there is a file that cannot be read. A missing one is empty.
 bool load(CSimpleIniA& ini, const std::filesystem::path& file) {
   ini.SetUnicode();  // skips a byte order mark
@@ -41,9 +55,8 @@ bool load(CSimpleIniA& ini, const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
   }
-  // The parser stops at a zero byte, which would lose every key after a damaged stretch.
-  std::ranges::replace(*text, '\0', '\n');
-  return ini.LoadData(*text) >= 0;
+  const bool utf16 = text->starts_with("\xff\xfe") || text->starts_with("\xfe\xff");
+  return !utf16 && ini.LoadData(defused(std::move(*text))) >= 0;
 }
 
 }  // namespace

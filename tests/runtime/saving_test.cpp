@@ -94,10 +94,10 @@ TEST_F(Saving, TheStoreReadsOnlyFiniteNumbers) {
   const std::pair<std::string, double> cases[] = {
       {"3", 3},          {" +0.25\r", 0.25},  {"\"2.000000\"", 2}, {"'-7'", -7},
       {"", kDefault},    {"\"", kDefault},    {"3x", kDefault},    {"nan", kDefault},
-      {"inf", kDefault}, {"1e999", kDefault},
+      {"inf", kDefault}, {"1e999", kDefault}, {"4 ; why", 4},      {"\"5.00", 5},
   };
   for (const auto& [text, value] : cases) {
-    put("\xef\xbb\xbf[mine]\nkey=" + text + "\n[other]\nkey=9\n");
+    put("\xef\xbb\xbf[mine]\n[01]=damage\nkey=" + text + "\n[other]\nkey=9\n");
     EXPECT_EQ(read(store, "key"), value) << text;
   }
 }
@@ -129,6 +129,13 @@ TEST_F(Saving, TheStoreLeavesAnUnreadableFileAloneAndCatchesUpLater) {
   write(store, "b", 3);
   EXPECT_EQ(read(IniStore(file, "mine"), "a"), 1);
   EXPECT_EQ(read(store, "b"), 3);
+}
+
+TEST_F(Saving, TheStoreLeavesAFileInAnotherEncodingAlone) {
+  const std::string utf16("\xff\xfe[\0m\0]\0", 8);
+  put(utf16);
+  EXPECT_EQ(1, lines_reported_by([&] { write(store, "a", 1); }));
+  EXPECT_EQ(read_file(file), utf16);
 }
 
 TEST_F(Saving, TheSlotRefusesWhatIsCutShortDamagedOrFromAnotherRoom) {
