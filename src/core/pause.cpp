@@ -8,11 +8,12 @@ namespace brinco {
 namespace {
 
 constexpr Kind kFrozenKinds[] = {
-    Kind::object294,       Kind::O_VIEW_1,          Kind::O_CAMERA_NEW,
-    Kind::O_TILES_FONDOS,  Kind::O_TILES_TEMATICOS, Kind::O_RESPLANDOR_XD,
-    Kind::O_FLAMITA_XD,    Kind::O_WAVE_LINE,       Kind::O_CONTROL_PLAYERS_ALV_XD,
-    Kind::P_SPIDER_NORMAL, Kind::P_ROBOT_NORMAL,    Kind::P_VOIDER_NORMAL,
-    Kind::P_SWING_NORMAL,  Kind::O_MUERTE_01,
+    Kind::object294,          Kind::O_VIEW_1,          Kind::O_CAMERA_NEW,
+    Kind::O_TILES_FONDOS,     Kind::O_TILES_TEMATICOS, Kind::O_RESPLANDOR_XD,
+    Kind::O_FLAMITA_XD,       Kind::O_WAVE_LINE,       Kind::O_CONTROL_PLAYERS_ALV_XD,
+    Kind::P_SPIDER_NORMAL,    Kind::P_ROBOT_NORMAL,    Kind::P_VOIDER_NORMAL,
+    Kind::P_SWING_NORMAL,     Kind::O_MUERTE_01,       Kind::TELEPORT_SYSTEM,
+    Kind::TELEPORT_SYSTEM_02,
 };
 constexpr Kind kOverlayKinds[] = {Kind::P_CAPA_XD, Kind::P_PLAY, Kind::P_MENU, Kind::P_RESET,
                                   Kind::P_PRATICE};
@@ -21,6 +22,11 @@ constexpr double kPressedScale = 1.1;
 constexpr int kCheckpointDelay = 5;  // frames after resuming in practice mode
 
 bool goes_back(Key key) { return key == Key::escape || key == Key::backspace; }
+
+// Such a death takes only a frame, and goes back to the checkpoint when that frame ends.
+bool dying_in_practice(const Game& game) {
+  return game.state.practixd && game.world.exists(Kind::O_MUERTE_01);
+}
 
 // The run is over, and its death sound with it; nothing else may stay paused.
 void abandon_paused_sounds(Audio& audio) {
@@ -60,6 +66,8 @@ class PauseButton : public OverlayButton {
     request_interstitial(game.ads);
     if (game.state.pause) return;
     game.state.pause = true;
+    // Or a checkpoint just short of a wall would sweep away every attempt to pause.
+    if (dying_in_practice(game)) game.world.stay();
     for (const Kind kind : kFrozenKinds) game.world.deactivate(kind);
     for (const Kind kind : kOverlayKinds) game.world.create(kind);
     game.audio.pause_all();
@@ -88,6 +96,7 @@ class ResumeButton : public OverlayButton {
     game.world.activate_all();
     game.audio.resume_all();
     game.input.repeat_release();  // the player slept through any release during the pause
+    if (dying_in_practice(game)) return_to_checkpoint(game);
     if (game.state.practixd) {
       game.world.each(Kind::O_PLAYER_01,
                       [](Instance& cube) { cube.alarms.set(kCheckpointAlarm, kCheckpointDelay); });

@@ -8,13 +8,13 @@ namespace {
 void replay(Instance& glow) { glow.show(Sprite::S_RESPLANDOR, 0, 1); }
 
 // A glow that has played out is used again, so that they do not pile up.
-void add_glow(World& world) {
+void add_glow(World& world, Vec2 start) {
   Instance* spent = nullptr;
   world.each(Kind::O_RESPLANDOR_XD, [&](Instance& glow) {
     if (glow.sprite == Sprite::S_VACIO) spent = &glow;
   });
   if (spent != nullptr) return replay(*spent);
-  world.create(Kind::O_RESPLANDOR_XD, world.view().corner);
+  world.create(Kind::O_RESPLANDOR_XD, start);
 }
 
 double turned_angle(const Game& game, Turn turn) {
@@ -58,7 +58,9 @@ Reactions make_reactions() {
 
 void Contact::turn_icon(Turn turn) const { game.state.xang = turned_angle(game, turn); }
 
-void Contact::glow() const { family().plain ? add_glow(game.world) : replay_glow(game.world); }
+void Contact::glow(Vec2 start) const {
+  family().plain ? add_glow(game.world, start) : replay_glow(game.world);
+}
 
 void Contact::burst() const {
   if (!family().plain) game.world.create(Kind::O_DECO_ORBE_AMARILLA, object.position);

@@ -22,7 +22,8 @@ struct Contact {
   void turn_icon(Turn turn) const;
 
   // The effects, in the manner of the player's family.
-  void glow() const;
+  void glow() const { glow(game.world.view().corner); }
+  void glow(Vec2 start) const;  // where a new one stands until it has found the pacer
   void burst() const;
   void ray() const;
 };

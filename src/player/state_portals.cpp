@@ -39,7 +39,7 @@ void put_on_show(const Contact& contact, const StatePortal& portal) {
   const bool every_frame = portal.direction && !uniform;
   if (!every_frame && (!armed || contact.family().plain)) return;
   if (portal.ray && !uniform) contact.ray();
-  contact.glow();
+  contact.glow({});
 }
 
 void apply(const Contact& contact, const StatePortal& portal) {

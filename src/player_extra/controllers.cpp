@@ -58,17 +58,18 @@ class Spider : public Controller {
     take_view_in_menus(game);
     if (state.modo.landed) {
       fall_if_airborne(game);
-    } else if (airborne(game)) {
-      velocity.y = kDropSpeed * state.gravedad;
+    } else {
+      alpha = 0;
+      if (airborne(game)) velocity.y = kDropSpeed * state.gravedad;
     }
     if (touch_released(game.input)) {
       state.modo.landed = true;
       salto = false;
+      alpha = 1;
     }
   }
 
   void on_end_step(Game& game) override {
-    alpha = game.state.modo.landed ? 1 : 0;
     if (const auto speed = run_speed(game.state)) velocity.x = *speed * game.state.forward();
   }
 
@@ -81,6 +82,11 @@ class Spider : public Controller {
  private:
   static constexpr double kLiftOff = 5;     // px
   static constexpr double kDropSpeed = 45;  // px per frame
+
+  void land(Game& game) override {
+    alpha = 1;
+    Controller::land(game);
+  }
 
   bool salto = false;  // it has flipped during this touch
 };

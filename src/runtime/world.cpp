@@ -66,12 +66,17 @@ int World::count_all() const {
 }
 
 void World::go_to(Room room) {
+  stay();
   next_room_ = room;
+}
+
+void World::stay() {
+  next_room_.reset();
   next_scene_.reset();
 }
 
 void World::restore(Scene scene, std::function<void()> on_arrival) {
-  next_room_.reset();
+  stay();
   next_scene_ = {std::move(scene), std::move(on_arrival)};
 }
 

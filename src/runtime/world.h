@@ -54,6 +54,7 @@ class World {
   void go_to(Room room);
   void go_to_next_room() { go_to(static_cast<Room>(index_of(room()) + 1)); }
   void restart_room() { go_to(room()); }
+  void stay();  // calls off the change that is waiting
   // Changes to a scene read from a snapshot, and then calls `on_arrival`.
   void restore(Scene scene, std::function<void()> on_arrival);
   void end_game() { ended_ = true; }

@@ -62,6 +62,18 @@ TEST(Pause, HoldsBackARestartButNotACompletion) {
   EXPECT_EQ(winning.world.room(), Room::O_MENU_LEVELS);
 }
 
+TEST(Pause, HoldsATeleportHalfWay) {
+  Course course;
+  course.start();
+  course.world.create(Kind::O_PORTAL_OYO_02, {900, 700});
+  course.meet(Kind::O_TELEPORT_ENTRADA_02);
+  tap_picture(course, Kind::O_PAUSE);
+  EXPECT_FALSE(course.world.exists(Kind::O_PLAYER_01));
+  course.type(Key::space);
+  course.run();
+  EXPECT_EQ(course.pacer().position.x, 900);
+}
+
 TEST(Pause, EachButtonAnswersAtItsPictureHoweverTheViewStands) {
   const std::pair<Kind, std::function<bool(Course&)>> buttons[] = {
       {Kind::P_PLAY, [](Course& c) { return !c.state.pause && c.pacer().position.x > 900; }},

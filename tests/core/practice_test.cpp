@@ -70,6 +70,22 @@ TEST(Practice, ResumingDropsACheckpointOnlyForACube) {
   }
 }
 
+TEST(Practice, ACheckpointThatKillsAtOnceCanStillBePausedAndLeft) {
+  Practice course;
+  course.start();
+  course.world.create(Kind::O_PISO_01, course.player().position + Vec2{25, -25});
+  drop_checkpoint(course.game, {});
+  course.run(5);
+  course.type(Key::escape);
+  course.run(5);
+  EXPECT_TRUE(course.state.pause);
+
+  const double paused_at = course.list(Kind::object294).at(0)->position.x;
+  course.type(Key::space);
+  course.run(20);
+  EXPECT_LE(course.pacer().position.x, paused_at + 10) << "it goes on from the checkpoint";
+}
+
 TEST(Practice, OnlyASoundSnapshotOfThisRoomIsUsed) {
   const std::pair<bool, std::function<void(Practice&)>> cases[] = {
       {true, [](Practice&) {}},
