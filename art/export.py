@@ -15,6 +15,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "assets/sprites"
 ROOMS = ROOT / "assets/rooms"
+PNGQUANT_DECLINED = (98, 99)  # it would be larger; it would look worse
 KIND_ROW = re.compile(r'KIND\((\w+), (\d+)[^)]*?\.sprite = "(\w+)"')
 
 
@@ -63,12 +64,22 @@ def sheet_pixels(sprite):
     return int(columns) * width, int(rows) * height
 
 
+def reduce_to_palette(picture):
+    """Halves most animations, and leaves alone those in which it would show."""
+    options = ["--quality=96-100", "--nofs", "--skip-if-larger", "--force", "--output", picture]
+    status = subprocess.run(["pngquant", *options, picture], check=False).returncode
+    if status not in (0, *PNGQUANT_DECLINED):
+        sys.exit(f"{picture}: pngquant failed")
+
+
 def render(sprite, target, page):
     width, height = sheet_pixels(sprite)
     target.parent.mkdir(parents=True, exist_ok=True)
     size = [f"--width={width}", f"--height={height}"]
     crop = [f"--page-width={page[0]}", f"--page-height={page[1]}"]
     subprocess.run(["rsvg-convert", *size, *crop, "-o", target, sprite.source], check=True)
+    if sprite.row.get("frames", 1) > 1:
+        reduce_to_palette(target)
     subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", target], check=True)
 
 

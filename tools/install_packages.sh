@@ -10,7 +10,7 @@ declare -rA PACKAGES=(
     [tests]="libgtest-dev libgmock-dev libbenchmark-dev tiled xvfb xauth xdotool
              imagemagick jq"
     [checks]="clang libclang-rt-14-dev llvm-14 clang-format clang-tidy"
-    [art]="python3 librsvg2-bin optipng fonts-league-spartan csound sox vorbis-tools"
+    [art]="python3 librsvg2-bin optipng pngquant fonts-league-spartan csound sox vorbis-tools"
 )
 
 if ! command -v dpkg-query >/dev/null; then
