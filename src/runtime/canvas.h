@@ -46,7 +46,7 @@ using DrawList = std::vector<std::variant<Quad, Label>>;
 // What handlers draw on. It knows no window: it lists what is on screen, back to front.
 class Canvas {
  public:
-  explicit Canvas(const SpriteTable& sprites) : sprites_(sprites) {}
+  explicit Canvas(const SpriteTable& sprites) : sprites_(sprites) { list_.reserve(kBusyFrame); }
 
   void draw(const Picture& picture, Blending blending = Blending::normal);
   void line(Vec2 from, Vec2 to, double width, Colour colour);
@@ -58,6 +58,8 @@ class Canvas {
   const DrawList& list() const { return list_; }
 
  private:
+  static constexpr std::size_t kBusyFrame = 4096;  // items; growing in mid-play would stutter
+
   void add(Quad quad);
 
   const SpriteTable& sprites_;

@@ -31,6 +31,13 @@ Sprite sprite_of(const TiledXml& xml, pugi::xml_node owner, const SpriteTable& s
   return *sprite;
 }
 
+std::size_t count_objects(pugi::xml_node map) {
+  std::size_t count = 0;
+  for (const pugi::xml_node layer : map.children())
+    count += std::distance(layer.begin(), layer.end());
+  return count;
+}
+
 // Builds one room from its map.
 class MapParser {
  public:
@@ -40,6 +47,7 @@ class MapParser {
 
   RoomData parse() && {
     read_size_and_view(map_.root());
+    room_.placements.reserve(count_objects(map_.root()));
     for (const pugi::xml_node layer : map_.root().children()) read_layer(layer);
     std::ranges::sort(scenery_.layers, std::greater(), &TileLayer::depth);
     room_.scenery = std::make_shared<Scenery>(std::move(scenery_));

@@ -12,7 +12,6 @@ namespace {
 // The player is there for its aura, but has no mask, so that it lives through the whole timetable.
 void begin_untouchable_run(Headless& headless) {
   Game& game = headless.game;
-  game.random = Random(1);
   game.world.go_to(Room::R_NIVEL_PRUEBA);
   headless.run();
   game.world.first(Kind::O_PLAYER_01_new)->sprite = Sprite::S_VACIO;
@@ -26,10 +25,10 @@ void minigame_busiest_frame(benchmark::State& state) {
   constexpr int kTimetableFrames = 1935;
   constexpr int kRuns = 10;
 
-  Headless minigame({});
   for (auto _ : state) {
     std::vector costs(kTimetableFrames, Seconds::max());
     for (int i = 0; i < kRuns; ++i) {
+      Headless minigame({});
       begin_untouchable_run(minigame);
       for (Seconds& cost : costs) {
         const auto start = Clock::now();

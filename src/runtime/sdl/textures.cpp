@@ -1,5 +1,7 @@
 #include "runtime/sdl/textures.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace brinco::sdl {
@@ -16,6 +18,8 @@ void Textures::keep_only(std::span<const SpriteUse> uses) {
       return use.sprite == key.first && use.only_frame.value_or(key.second) == key.second;
     });
   });
+  malloc_trim(0);  // the holes that they leave are too small for the next room's backdrop
+
   for (const auto& [sprite, only_frame] : uses) {
     open_sheets_.clear();
     if (only_frame) {
@@ -25,6 +29,7 @@ void Textures::keep_only(std::span<const SpriteUse> uses) {
     }
   }
   open_sheets_.clear();
+  malloc_trim(0);
 }
 
 const Textures::Frame& Textures::frame(Sprite sprite, int number) {
