@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/music.h"
 #include "core/practice.h"
+#include "core/touch.h"
 
 namespace brinco {
 namespace {
@@ -20,8 +21,6 @@ constexpr Kind kOverlayKinds[] = {Kind::P_CAPA_XD, Kind::P_PLAY, Kind::P_MENU, K
 
 constexpr double kPressedScale = 1.1;
 constexpr int kCheckpointDelay = 5;  // frames after resuming in practice mode
-
-bool goes_back(Key key) { return key == Key::escape || key == Key::backspace; }
 
 // Such a death takes only a frame, and goes back to the checkpoint when that frame ends.
 bool dying_in_practice(const Game& game) {

@@ -8,9 +8,9 @@ constexpr std::array<Colour, 12> kThemes{{
     {128, 128, 128},  // grey
     kRed,
     kBlue,
-    {0, 128, 0},  // green
+    kDarkGreen,
     kMagenta,
-    {128, 0, 128},  // purple
+    kPurple,
     kYellow,
     {128, 0, 0},  // maroon
     kCyan,

@@ -19,4 +19,6 @@ inline bool touch_held(const Input& in) { return toque_mantenido_2(in) || toque_
 inline bool touch_pressed(const Input& in) { return toque_pulsado_2(in) || toque_pulsado_1(in); }
 inline bool touch_released(const Input& in) { return toque_soltado_2(in) || toque_soltado_1(in); }
 
+inline bool goes_back(Key key) { return key == Key::escape || key == Key::backspace; }
+
 }  // namespace brinco

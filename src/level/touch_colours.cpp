@@ -6,8 +6,6 @@ namespace brinco {
 namespace {
 
 constexpr Colour kRust{191, 38, 0};
-constexpr Colour kApricot{255, 160, 64};
-constexpr Colour kDarkGreen{0, 128, 0};
 
 constexpr TouchColours kTouchColours[] = {
     {.kind = Kind::O_VELOCIDAD_X0, .mote = kViolet, .ray = kViolet},

@@ -9,10 +9,7 @@ constexpr double kScales[] = {1, 0.8, 0.6, 0.4, 0.2};
 constexpr int kLanes = 63;
 constexpr double kLaneWidth = 25;  // px
 
-constexpr Colour kDarkGreen{0, 128, 0};
-constexpr Colour kOrange{255, 160, 64};
-constexpr Colour kPurple{128, 0, 128};
-constexpr Colour kPressedTints[] = {kCyan, kDarkGreen, kRed, kBlue, kOrange, kYellow, kPurple};
+constexpr Colour kPressedTints[] = {kCyan, kDarkGreen, kRed, kBlue, kApricot, kYellow, kPurple};
 
 // Something to play with behind the buttons: it falls until a press sends it back up.
 class FallingShape : public Instance {

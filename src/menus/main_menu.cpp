@@ -1,5 +1,6 @@
 // The main menu's buttons, and the one that leads back to it from the other screens.
 
+#include "core/touch.h"
 #include "menus/button.h"
 #include "menus/menus.h"
 #include "menus/widgets.h"
@@ -41,7 +42,7 @@ class BackButton : public MenuButton {
   using MenuButton::MenuButton;
 
   void on_key_released(Game& game, Key key) override {
-    if ((key != Key::escape && key != Key::backspace) || !ready(game.state)) return;
+    if (!goes_back(key) || !ready(game.state)) return;
     set_scale(1);
     blend = rule().tint;
     act_in(kLeavingFrames);

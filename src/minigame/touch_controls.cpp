@@ -61,7 +61,7 @@ class Joystick : public Instance {
   }
 
   void on_key_released(Game& game, Key key) override {
-    if (key == Key::escape || key == Key::backspace) game.world.go_to(Room::MENU_PRINCIPAL);
+    if (goes_back(key)) game.world.go_to(Room::MENU_PRINCIPAL);
   }
 
   // Set by the player's death.

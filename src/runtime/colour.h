@@ -28,5 +28,8 @@ constexpr Colour kBlue{0, 0, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
 constexpr Colour kMagenta{255, 0, 255};
+constexpr Colour kDarkGreen{0, 128, 0};
+constexpr Colour kPurple{128, 0, 128};
+constexpr Colour kApricot{255, 160, 64};
 
 }  // namespace brinco

@@ -1,23 +1,19 @@
-#include <fstream>
+#include "tools/drive/walkthrough.h"
 
 #include "tests/support/rig.h"
-#include "tools/drive/driver.h"
 
 namespace brinco {
 namespace {
 
 TEST(MiniGame, CanBeSurvivedWithTheKeysAlone) {
   Rig rig({.seed = 1});
-  Driver driver(rig);
-  std::ifstream script(BRINCO_TESTS_FOLDER "/walkthroughs/R_NIVEL_PRUEBA.txt");
-  for (std::string line; std::getline(script, line);) {
-    driver.execute(line);
-    if (rig.world.room() == Room::R_NIVEL_PRUEBA) {
-      ASSERT_TRUE(rig.world.exists(Kind::O_PLAYER_01_new)) << "dead by frame " << rig.frame();
-    }
-  }
+  int frames_alive = 0;
+  play_walkthrough(rig, Room::R_NIVEL_PRUEBA, [&] {
+    rig.run();
+    frames_alive += rig.world.count(Kind::O_PLAYER_01_new);
+  });
 
-  EXPECT_FALSE(driver.failed());
+  EXPECT_EQ(frames_alive, 1 + 1935);
   EXPECT_EQ(rig.world.room(), Room::MENU_PRINCIPAL);
   EXPECT_EQ(rig.frame(), 1 + 1935 + 1);  // the entry, the timetable, and the menu
 }

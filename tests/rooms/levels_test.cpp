@@ -9,7 +9,7 @@
 #include "core/theme.h"
 #include "core/touch.h"
 #include "tests/support/rig.h"
-#include "tools/drive/driver.h"
+#include "tools/drive/walkthrough.h"
 
 namespace brinco {
 namespace {
@@ -20,21 +20,14 @@ constexpr Kind kPlayer = Kind::O_CONTROL_PLAYERS_ALV_XD;
 // Plays a level's walkthrough. `watch` is called after each frame up to the level's end, with that
 // frame's number in the level.
 void replay(Rig& rig, const Level& level, const std::function<void(int)>& watch) {
-  const std::string name(catalogue().rooms[index_of(level.room)]);
-  std::ifstream script(BRINCO_TESTS_FOLDER "/walkthroughs/" + name + ".txt");
-  ASSERT_TRUE(script) << "no walkthrough of " << name;
-  Driver driver(rig);
   int frame = 0;
-  for (std::string line; std::getline(script, line);) {
-    const int frames = line.starts_with("run ") ? std::stoi(line.substr(4)) : 0;
-    if (frames == 0) driver.execute(line);
-    for (int i = 0; i < frames; ++i) {
-      rig.run();
-      ASSERT_FALSE(rig.world.exists(Kind::O_MUERTE_01)) << "died in frame " << frame;
-      if (rig.world.room() == level.room && !rig.world.exists(Kind::O_GG)) watch(frame++);
+  play_walkthrough(rig, level.room, [&] {
+    rig.run();
+    if (rig.world.exists(Kind::O_MUERTE_01)) {
+      throw std::runtime_error("died in frame " + std::to_string(frame));
     }
-  }
-  EXPECT_FALSE(driver.failed());
+    if (rig.world.room() == level.room && !rig.world.exists(Kind::O_GG)) watch(frame++);
+  });
   EXPECT_EQ(rig.world.room(), Room::O_MENU_LEVELS);
 }
 

@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <numeric>
 
 #include "core/levels.h"
-#include "tools/drive/driver.h"
+#include "tools/drive/walkthrough.h"
 
 namespace brinco {
 namespace {
@@ -16,24 +15,15 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 // The seconds that each frame in the level took; nothing if the script does not win it.
-std::vector<double> replay(const std::filesystem::path& script, const Level& level) {
+std::vector<double> replay(const Level& level) {
   Headless headless({});
-  Driver driver(headless);
   std::vector<double> costs;
-  std::ifstream lines(script);
-  for (std::string line; std::getline(lines, line);) {
-    Words words(line);
-    if (!words.more() || words.word("command") != "run") {
-      driver.execute(line);
-      continue;
-    }
-    for (int left = static_cast<int>(words.number("frames")); left > 0; --left) {
-      const auto start = Clock::now();
-      headless.run();
-      const Seconds cost = Clock::now() - start;
-      if (headless.game.world.room() == level.room) costs.push_back(cost.count());
-    }
-  }
+  play_walkthrough(headless, level.room, [&] {
+    const auto start = Clock::now();
+    headless.run();
+    const Seconds cost = Clock::now() - start;
+    if (headless.game.world.room() == level.room) costs.push_back(cost.count());
+  });
   if (headless.game.state.winner[level.number] != 1) costs.clear();
   return costs;
 }
@@ -43,14 +33,10 @@ std::vector<double> replay(const std::filesystem::path& script, const Level& lev
 void winning_route_frame(benchmark::State& state) {
   constexpr int kReplays = 3;
   const Level& level = kLevels.at(state.range() - 1);
-  const std::string name = std::string(catalogue().rooms[index_of(level.room)]) + ".txt";
-  const auto script = std::filesystem::path(BRINCO_WALKTHROUGHS) / name;
-  if (!exists(script)) return state.SkipWithError(("there is no walkthrough " + name).c_str());
-
-  std::vector<double> costs = replay(script, level);
-  if (costs.empty()) return state.SkipWithError((name + " does not win its level").c_str());
+  std::vector<double> costs = replay(level);
+  if (costs.empty()) return state.SkipWithError("the walkthrough does not win its level");
   for (int i = 1; i < kReplays; ++i) {
-    std::ranges::transform(costs, replay(script, level), costs.begin(), std::ranges::min);
+    std::ranges::transform(costs, replay(level), costs.begin(), std::ranges::min);
   }
 
   std::ranges::sort(costs);
