@@ -78,14 +78,12 @@ Json describe_instances(const Headless& headless, Kind kind) {
 }
 
 Json describe_tiles(const Scene& scene, int depth) {
-  std::size_t count = 0;
-  TileLayerState first;
-  for (const TileLayerState& layer : scene.layers) {
-    if (layer.data->depth != depth) continue;
-    if (count == 0) first = layer;
-    count += layer.data->tiles.size();
-  }
-  return {{"count", count}, {"blend", first.blend.bgr()}, {"shift", number(first.shift.x)}};
+  const auto layer = std::ranges::find(scene.layers, depth,
+                                       [](const TileLayerState& each) { return each.data->depth; });
+  if (layer == scene.layers.end()) return {{"count", 0}, {"blend", kWhite.bgr()}, {"shift", 0}};
+  return {{"count", layer->data->tiles.size()},
+          {"blend", layer->blend.bgr()},
+          {"shift", number(layer->shift.x)}};
 }
 
 Json describe_kinds(const Registry& registry) {
