@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
 #include "runtime/files.h"
+#include "runtime/numbers.h"
 #include "runtime/report.h"
 
 namespace brinco {
@@ -21,10 +21,7 @@ std::optional<double> parse_real(const char* stored) {
   text = text.substr(0, text.find_first_of(";#"));
   text = text.substr(0, text.find_last_not_of(kWrapping) + 1);
   text.remove_prefix(std::min(text.find_first_not_of(kWrapping), text.size()));
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  const bool whole = error == std::errc{} && end == text.data() + text.size();
-  return whole && std::isfinite(value) ? std::optional(value) : std::nullopt;
+  return number_in<double>(text);
 }
 
 // The shortest text that reads back as the same real.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "runtime/numbers.h"
 #include "runtime/report.h"
 
 namespace brinco {
@@ -63,13 +64,11 @@ double TiledXml::number_property(pugi::xml_node owner, const char* name, double 
 }
 
 double TiledXml::parse_number(std::string_view text, const std::string& what) const {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  const bool in_range = std::abs(value) <= kLargestNumber;
-  if (error != std::errc{} || end != text.data() + text.size() || !in_range) {
+  const std::optional value = number_in<double>(text);
+  if (!value || std::abs(*value) > kLargestNumber) {
     fail(what + " is \"" + std::string(text) + "\", which is no usable number");
   }
-  return value;
+  return *value;
 }
 
 }  // namespace brinco

@@ -1,6 +1,6 @@
-#include <charconv>
 #include <iostream>
 
+#include "runtime/numbers.h"
 #include "runtime/report.h"
 #include "tools/drive/driver.h"
 
@@ -19,10 +19,9 @@ Headless::Options read_options(std::span<char*> arguments) {
       options.saves = value;
       continue;
     }
-    const auto [stop, error] = std::from_chars(value.begin(), value.end(), options.seed);
-    if (name != "--seed" || error != std::errc() || stop != value.end()) {
-      throw std::invalid_argument(kUsage);
-    }
+    const std::optional seed = number_in<std::uint64_t>(value);
+    if (name != "--seed" || !seed) throw std::invalid_argument(kUsage);
+    options.seed = *seed;
   }
   return options;
 }

@@ -1,6 +1,6 @@
 #include "tools/drive/words.h"
 
-#include <charconv>
+#include "runtime/numbers.h"
 
 namespace brinco {
 namespace {
@@ -33,14 +33,11 @@ std::string Words::word(const std::string& what) {
 
 double Words::number(const std::string& what) {
   const std::string text = word(what);
-  const char* const last = std::to_address(text.end());
-  double value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), last, value);
-  if (error != std::errc() || stop != last || std::isnan(value) ||
-      std::abs(value) > kLargestNumber) {
+  const std::optional value = number_in<double>(text);
+  if (!value || std::abs(*value) > kLargestNumber) {
     throw std::invalid_argument("bad " + what + " " + text);
   }
-  return value;
+  return *value;
 }
 
 int Words::whole(const std::string& what, int least, int most) {

@@ -1,8 +1,8 @@
 // brinco-solve: proves that a level can be won with no timing finer than a given number of frames.
 
-#include <charconv>
 #include <iostream>
 
+#include "runtime/numbers.h"
 #include "runtime/report.h"
 #include "tools/solve/search.h"
 
@@ -19,11 +19,9 @@ struct Request {
 };
 
 int parse_frames(std::string_view word, int least) {
-  int frames = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), frames);
-  const bool whole = error == std::errc{} && end == word.data() + word.size();
-  if (!whole || frames < least || frames > kSlowestRhythm) throw std::invalid_argument(kUsage);
-  return frames;
+  const std::optional frames = number_in<int>(word);
+  if (!frames || *frames < least || *frames > kSlowestRhythm) throw std::invalid_argument(kUsage);
+  return *frames;
 }
 
 Request parse(const std::vector<std::string>& words) {
