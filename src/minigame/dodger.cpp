@@ -32,6 +32,9 @@ void Dodger::on_room_boundary(Game& game) { steer_by_keys(game); }
 
 void Dodger::on_collision(Game& game, Kind touched, Instance& other) {
   if (touched == Kind::O_OBSTACULO) {
+    // The walls stand a pixel beyond the room's edges, so a player that comes to rest against one
+    // is touching the edge, where the keys steer it again.
+    game.world.move_to_contact(*this, velocity, length(velocity));
     velocity = {};
   } else if (dynamic_cast<Enemy&>(other).activado) {
     die(game.world);

@@ -85,12 +85,46 @@ TEST_F(Dodging, AfterAReleaseThePlayerCoastsAndHeedsKeysOnlyAtTheEdge) {
 }
 
 TEST_F(Dodging, TheWallsKeepAHeldJoystickFromCarryingThePlayerOff) {
+  constexpr double kWallGap = 1 + kTolerance;  // px between the room's edges and its walls
+  const Rect room = Rect::at({}, kArenaSize);
+  const Rect walls{room.left - kWallGap, room.top - kWallGap, room.right + kWallGap,
+                   room.bottom + kWallGap};
   press(kThumb);
   run();
   for (const double degrees : {0, 90, 180, 270, 45}) {
     drag_to(kThumb + heading(degrees) * 220);
     run(100);
-    EXPECT_TRUE(Rect::at({}, kArenaSize).contains(world.shape_of(player()).bounds())) << degrees;
+    const Rect bounds = world.shape_of(player()).bounds();
+    EXPECT_TRUE(walls.contains(bounds) && !room.contains(bounds)) << degrees;
+  }
+}
+
+TEST_F(Dodging, AtAnEdgeTheKeysSteerAgainAfterThePress) {
+  const struct {
+    double degrees;  // from the centre to the edge
+    Key away;
+    Vec2 step;  // px per frame
+  } edges[] = {{90, Key::s, {0, 25}},
+               {270, Key::w, {0, -25}},
+               {0, Key::a, {-25, 0}},
+               {180, Key::d, {25, 0}}};
+  for (const auto& [degrees, away, step] : edges) {
+    player().position = kArenaCentre;
+    press(kThumb);
+    run();
+    drag_to(kThumb + heading(degrees) * 220);
+    run();
+    release();
+    hold_only({});
+    run(60);
+    EXPECT_EQ(move_code(), 0) << degrees;
+    EXPECT_FALSE(Rect::at({}, kArenaSize).contains(world.shape_of(player()).bounds()));
+
+    hold_only({away});
+    run();  // the edge turns the player in this frame, and it moves from the next
+    const Vec2 resting = player().position;
+    run(2);
+    EXPECT_LT(length(player().position - resting - step * 2), kTolerance) << degrees;
   }
 }
 
