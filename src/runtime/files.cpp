@@ -1,45 +1,107 @@
 #include "runtime/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <random>
 
 namespace brinco {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code write_file(const fs::path& path, std::string_view bytes, Durability durability) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return {errno, std::generic_category()};
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0 &&
-                       (durability == Durability::cached || fsync(fileno(file)) == 0);
-  const int write_error = written ? 0 : errno;
-  const int close_error = std::fclose(file) == 0 ? 0 : errno;
-  return {written ? close_error : write_error, std::generic_category()};
+constexpr int kDraftNameTries = 8;  // names are random, so a second try all but never happens
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// A new file beside `file` that no other process or call has open: it never opens one that exists,
+// nor follows a link. Its name goes to `draft`.
+int create_draft(const fs::path& file, fs::path& draft) {
+  std::random_device random;
+  for (int tries = 0; tries < kDraftNameTries; ++tries) {
+    std::array<char, 24> tag{};
+    std::snprintf(tag.data(), tag.size(), ".%08x%08x.new", random(), random());
+    draft = fs::path(file) += tag.data();
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor != -1 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+std::error_code write_all(int descriptor, std::string_view bytes, Durability durability) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? last_error() : std::make_error_code(std::errc::io_error);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (durability == Durability::synced && fsync(descriptor) != 0) return last_error();
+  return {};
+}
+
+std::optional<std::string> read_whole(int descriptor, std::uintmax_t limit,
+                                      std::error_code& error) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    error = last_error();
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (!S_ISREG(status.st_mode) || size > limit) {
+    error = std::make_error_code(S_ISREG(status.st_mode) ? std::errc::file_too_large
+                                                         : std::errc::invalid_argument);
+    return std::nullopt;
+  }
+  std::string bytes(size, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = read(descriptor, &bytes[filled], bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = last_error();
+      return std::nullopt;
+    }
+    if (got == 0) break;  // cut short meanwhile by someone writing it in place
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
 }
 
 }  // namespace
 
-std::optional<std::string> read_file(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+// The size is that of the file opened, which another process may have replaced at the path since.
+std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit,
+                                     std::error_code& error) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor == -1) {
+    error = last_error();
     return std::nullopt;
   }
+  std::optional<std::string> bytes = read_whole(descriptor, limit, error);
+  close(descriptor);
   return bytes;
 }
 
+std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit) {
+  std::error_code ignored;
+  return read_file(file, limit, ignored);
+}
+
 std::error_code replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
-  const fs::path draft = fs::path(file) += ".new";
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (!error) error = write_file(draft, bytes, durability);
+  if (error) return error;
+
+  fs::path draft;
+  const int descriptor = create_draft(file, draft);
+  if (descriptor == -1) return last_error();
+  error = write_all(descriptor, bytes, durability);
+  if (close(descriptor) != 0 && !error) error = last_error();
   if (!error) fs::rename(draft, file, error);
   if (error) {
     std::error_code nothing_to_remove;

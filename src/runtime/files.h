@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,15 +9,23 @@
 
 namespace brinco {
 
-// The whole of a regular file, or nothing if it is missing or cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& file);
+// Far above any file that the game reads whole: a larger one is not what it claims to be.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{256} << 20U;  // bytes
+
+// The whole of a regular file of at most `limit` bytes, or nothing. `error` then says why:
+// no_such_file_or_directory if it is missing, file_too_large if it is over the limit.
+std::optional<std::string> read_file(const std::filesystem::path& file, std::uintmax_t limit,
+                                     std::error_code& error);
+std::optional<std::string> read_file(const std::filesystem::path& file,
+                                     std::uintmax_t limit = kLargestFile);
 
 enum class Durability {
   cached,  // quick; after a power cut the file may be damaged
   synced,  // on the disk before it takes the old one's place
 };
 
-// Writes beside `file` and renames, so that a reader finds all of the old bytes or all of the new.
+// Writes a draft of its own beside `file` and renames it, so that a reader finds all of the old
+// bytes or all of the new, even while other processes replace the same file.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& file,
                                            std::string_view bytes, Durability durability);
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -30,30 +32,66 @@ std::string format_real(double value) {
   return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
 }
 
+// Far above the few hundred bytes that the store writes.
+constexpr std::uintmax_t kLargestProfile = std::uintmax_t{1} << 20U;  // bytes
+
+// Each line, whether it ends in "\n", "\r\n" or a lone "\r".
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    lines.push_back(text.substr(0, end));
+    const bool crlf = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(end + (crlf ? 2 : 1), text.size()));
+  }
+  return lines;
+}
+
+// The section heading that a line starting with "[" stands for, mended if need be, or nothing for
+// damage. A heading keeps no trailing comment, which could hold a "=". A lost "]" is put back where
+// the name starts with a letter: a stray "[01" is what remains of a key's index.
+std::optional<std::string> heading_in(std::string_view line) {
+  const std::string_view head = line.substr(0, line.find_first_of(";#"));
+  if (head.find('=') != std::string_view::npos) return std::nullopt;
+  std::string heading(head);
+  if (head.find(']') != std::string_view::npos) return heading;
+  const std::size_t name = head.find_first_not_of(" \t", 1);
+  if (name == std::string_view::npos || std::isalpha(head[name]) == 0) return std::nullopt;
+  return heading += ']';
+}
+
 // Damage must not hide the keys after it: the parser would stop at a zero byte, and take the rest
 // of a line such as "name[01]=3" for a new section.
 std::string defused(std::string text) {
   std::ranges::replace(text, '\0', '\n');
-  std::istringstream lines(text);
   std::string safe;
-  for (std::string line; std::getline(lines, line);) {
-    const bool heading = line.find(']') != std::string::npos && line.find('=') == std::string::npos;
-    safe += (line.starts_with('[') && !heading ? ";" : "") + line + '\n';
+  for (const std::string_view line : lines_of(text)) {
+    if (!line.starts_with('[')) {
+      safe += line;
+    } else if (const std::optional<std::string> heading = heading_in(line)) {
+      safe += *heading;
+    } else {
+      safe += ';';
+      safe += line;
+    }
+    safe += '\n';
   }
   return safe;
 }
 
-// False if there is a file that cannot be read. A missing one is empty.
-bool load(CSimpleIniA& ini, const std::filesystem::path& file) {
+// Why the file cannot be read, or nothing if it can. A missing one is empty.
+std::optional<std::string> load(CSimpleIniA& ini, const std::filesystem::path& file) {
   ini.SetUnicode();  // skips a byte order mark
   ini.SetSpaces(false);
-  std::optional<std::string> text = read_file(file);
+  std::error_code error;
+  std::optional<std::string> text = read_file(file, kLargestProfile, error);
   if (!text) {
-    std::error_code error;
-    return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    return error.message();
   }
   const bool utf16 = text->starts_with("\xff\xfe") || text->starts_with("\xfe\xff");
-  return !utf16 && ini.LoadData(defused(std::move(*text))) >= 0;
+  if (utf16 || ini.LoadData(defused(std::move(*text))) < 0) return "not in the expected encoding";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -63,13 +101,16 @@ IniStore::IniStore(std::filesystem::path file, std::string section)
 
 bool IniStore::read(std::span<Entry> entries) const {
   CSimpleIniA ini;
-  const bool readable = load(ini, file_);
+  const std::optional<std::string> fault = load(ini, file_);
+  if (fault && !failing_)
+    report(file_.string() + ": cannot be read: " + *fault + "; the defaults stand in");
+  failing_ = failing_ || fault;
   for (Entry& entry : entries) {
     const auto unsaved = std::ranges::find(unsaved_, entry.key, &Entry::key);
     const auto stored = parse_real(ini.GetValue(section_.c_str(), entry.key.c_str()));
     entry.value = unsaved != unsaved_.end() ? unsaved->value : stored.value_or(entry.value);
   }
-  return readable;
+  return !fault;
 }
 
 void IniStore::write(std::span<const Entry> entries) {
@@ -89,7 +130,7 @@ void IniStore::write(std::span<const Entry> entries) {
 // Returns what went wrong, if anything did.
 std::string IniStore::save_unsaved() const {
   CSimpleIniA ini;
-  if (!load(ini, file_)) return "it cannot be read, so it is left alone";
+  if (const auto fault = load(ini, file_)) return *fault + ", so it is left alone";
 
   bool changed = false;
   for (const auto& [key, value] : unsaved_) {

@@ -18,7 +18,7 @@ class IniStore {
   IniStore(std::filesystem::path file, std::string section);
 
   // Fills in each entry that is stored as a finite number; the others keep their values.
-  // False if there is a file but it cannot be read.
+  // False, saying so once, if there is a file but it cannot be read.
   bool read(std::span<Entry> entries) const;
 
   // Replaces the file, unless that would change nothing. If it cannot, it says so once, and the
@@ -31,7 +31,7 @@ class IniStore {
   std::filesystem::path file_;
   std::string section_;
   std::vector<Entry> unsaved_;
-  bool failing_ = false;
+  mutable bool failing_ = false;  // the fault has been reported
 };
 
 }  // namespace brinco

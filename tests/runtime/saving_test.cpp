@@ -117,8 +117,8 @@ TEST_F(Saving, TheStoreReplacesItsFileOnlyForAChangeAndKeepsWhatItDoesNotKnow) {
 
 TEST_F(Saving, TheStoreLeavesAnUnreadableFileAloneAndCatchesUpLater) {
   create_symlink(file, file);  // not even root can read this, though a rename could replace it
-  EXPECT_FALSE(store.read({}));
   EXPECT_EQ(1, lines_reported_by([&] {
+              EXPECT_FALSE(store.read({}));
               write(store, "a", 1);
               write(store, "b", 2);
             }));
@@ -136,6 +136,45 @@ TEST_F(Saving, TheStoreLeavesAFileInAnotherEncodingAlone) {
   put(utf16);
   EXPECT_EQ(1, lines_reported_by([&] { write(store, "a", 1); }));
   EXPECT_EQ(read_file(file), utf16);
+}
+
+TEST_F(Saving, TheStoreReadsTheKeysUnderAHeadingThatLooksDamaged) {
+  const std::string files[] = {
+      "[mine] ; volume=low\nkey=3\n[other]\nkey=9\n",
+      "[mine\nkey=3\n[other]\nkey=9\n",
+      "[ mine ;\nkey=3\n[other\nkey=9\n",
+      "[mine]\rkey=3\r[other]\rkey=9\r",
+      "[mine]\r\nkey=3\r\n\r[other]\rkey=9",
+  };
+  for (const std::string& text : files) {
+    put(text);
+    EXPECT_EQ(read(store, "key"), 3) << text;
+    write(store, "new", 1);
+    EXPECT_THAT(*read_file(file), HasSubstr("[mine]\n")) << text;
+    EXPECT_EQ(read(IniStore(file, "mine"), "key"), 3) << text;
+    EXPECT_EQ(read(IniStore(file, "other"), "key"), 9) << text;
+  }
+}
+
+TEST_F(Saving, AFileTooLargeToBeOursIsReportedOnceAndLeftAlone) {
+  constexpr std::uintmax_t kHuge = std::uintmax_t{40} << 30U;  // bytes, sparse
+  const fs::path slot_file = folder.path() / "slot";
+  for (const fs::path& huge : {file, slot_file}) {
+    std::ofstream(huge).close();
+    resize_file(huge, kHuge);
+  }
+  SnapshotSlot checkpoint(slot_file);
+  EXPECT_EQ(1, lines_reported_by([&] {
+              EXPECT_FALSE(store.read({}));
+              write(store, "key", 2);
+            }));
+  EXPECT_EQ(read(store, "key"), 2);
+  EXPECT_EQ(1, lines_reported_by([&] {
+              EXPECT_EQ(checkpoint.load(7), std::nullopt);
+              checkpoint.save("new", 7);
+            }));
+  EXPECT_EQ(checkpoint.load(7), "new");
+  for (const fs::path& huge : {file, slot_file}) EXPECT_EQ(file_size(huge), kHuge);
 }
 
 TEST_F(Saving, TheSlotRefusesWhatIsCutShortDamagedOrFromAnotherRoom) {
@@ -203,6 +242,59 @@ TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNew) {
     for (const IniStore::Entry& entry : entries) ASSERT_EQ(entry.value, entries[0].value);
     ASSERT_TRUE(checkpoint.load(7));
   }
+}
+
+// Two copies of the game on one save folder: whatever either reads is one whole version.
+TEST_F(Saving, TwoProcessesSavingTogetherLeaveWholeFiles) {
+  constexpr int kSaves = 300;
+  constexpr std::size_t kKeys = 30;
+  constexpr std::size_t kSnapshotSize = 50'000;
+  const fs::path slot_file = folder.path() / "slot";
+  const auto entries_of = [](const std::string& copy, double value) {
+    std::vector<IniStore::Entry> entries;
+    for (std::size_t i = 0; i < kKeys; ++i) entries.push_back({copy + std::to_string(i), value});
+    return entries;
+  };
+  IniStore(file, "mine").write(entries_of("a", 0));
+  IniStore(file, "mine").write(entries_of("b", 0));
+  SnapshotSlot(slot_file).save(std::string(kSnapshotSize, 'x'), 7);
+
+  std::vector<pid_t> copies;
+  for (const std::string copy : {"a", "b"}) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      IniStore profile(file, "mine");
+      SnapshotSlot checkpoint(slot_file);
+      for (int save = 1; save <= kSaves; ++save) {
+        profile.write(entries_of(copy, save));
+        checkpoint.save(std::string(kSnapshotSize, copy[0]), 7);
+      }
+      _exit(0);
+    }
+    copies.push_back(child);
+  }
+
+  int whole = 0;
+  int torn = 0;
+  for (int running = 2; running > 0;) {
+    std::vector<IniStore::Entry> found = entries_of("a", kDefault);
+    std::ranges::copy(entries_of("b", kDefault), std::back_inserter(found));
+    const bool read = IniStore(file, "mine").read(found);
+    const bool complete = std::ranges::none_of(found, [](auto& entry) { return entry.value < 0; });
+    (read && complete && SnapshotSlot(slot_file).load(7) ? whole : torn) += 1;
+    for (pid_t& copy : copies) {
+      int status = 0;
+      if (copy != 0 && waitpid(copy, &status, WNOHANG) == copy) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        copy = 0;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(torn, 0) << "of " << whole + torn << " reads";
+  EXPECT_GT(whole, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
 }
 
 }  // namespace
