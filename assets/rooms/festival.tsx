@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="festival" tilewidth="1500" tileheight="720" tilecount="30" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="festival" tilewidth="1500" tileheight="896" tilecount="30" columns="0" objectalignment="topleft">
  <tile id="0">
   <image width="1280" height="720" source="../sprites/festival/festival_sky.png"/>
  </tile>
@@ -73,7 +73,7 @@
   <image width="600" height="150" source="../sprites/festival/festival_tiles.png"/>
  </tile>
  <tile id="24">
-  <image width="16" height="16" source="../sprites/festival/festival_deep.png"/>
+  <image width="800" height="896" source="../sprites/festival/festival_deep.png"/>
  </tile>
  <tile id="25">
   <image width="480" height="608" source="../sprites/festival/festival_gate.png"/>

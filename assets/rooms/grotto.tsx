@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="grotto" tilewidth="1280" tileheight="720" tilecount="25" columns="0" objectalignment="topleft">
+<tileset version="1.8" name="grotto" tilewidth="1280" tileheight="2200" tilecount="25" columns="0" objectalignment="topleft">
  <tile id="0">
   <image width="1280" height="720" source="../sprites/grotto/grotto_sky.png"/>
  </tile>
@@ -64,7 +64,7 @@
   <image width="600" height="150" source="../sprites/grotto/grotto_ground.png"/>
  </tile>
  <tile id="21">
-  <image width="16" height="16" source="../sprites/grotto/grotto_deep.png"/>
+  <image width="100" height="2200" source="../sprites/grotto/grotto_deep.png"/>
  </tile>
  <tile id="22">
   <image width="480" height="608" source="../sprites/grotto/grotto_gate.png"/>
