@@ -38,7 +38,7 @@ class CameraTarget : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(dimesiones));
+    archive(bounded(CEREAL_NVP(dimesiones), -kLookAhead, kLookAhead));
   }
 
  private:

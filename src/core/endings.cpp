@@ -35,13 +35,12 @@ class Death : public Instance {
  private:
   static constexpr int kRestartFrames = 60;
   static constexpr double kAnimationSpeed = 0.3;
-  static constexpr int kFirstAdDeath = 9;
   static constexpr int kDeathsPerAd = 4;
 
   static void count_toward_advertisement(Game& game) {
-    if (game.state.admob++ < kFirstAdDeath - 1) return;
+    if (game.state.admob++ < State::kFirstAdDeath - 1) return;
     request_interstitial(game.ads);
-    game.state.admob = kFirstAdDeath - kDeathsPerAd;
+    game.state.admob = State::kFirstAdDeath - kDeathsPerAd;
   }
 };
 

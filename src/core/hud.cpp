@@ -33,7 +33,7 @@ class ProgressBar : public Instance {
   void on_step(Game& game) override {
     if (find_pacer(game.world) == nullptr) return;
     keep_pace(game.world, *this);
-    progreso = std::clamp(100 * position.x / game.world.room_size().x, 0.0, 100.0);
+    progreso = std::clamp(kWhole * position.x / game.world.room_size().x, 0.0, kWhole);
   }
 
   void on_draw_gui(Game&, Canvas& canvas) override {
@@ -44,13 +44,14 @@ class ProgressBar : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(progreso));
+    archive(bounded(CEREAL_NVP(progreso), 0.0, kWhole));
   }
 
  private:
   static constexpr Rect kGauge{282, 13, 600, 25};
   static constexpr Vec2 kFrameCorner{279.8, 8.5};
   static constexpr Vec2 kTextCorner{614, 4};
+  static constexpr double kWhole = 100;  // percent
 
   double progreso = 0;  // percent of the room's width
 };
@@ -73,7 +74,7 @@ class FrameRateMeter : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(minfps), CEREAL_NVP(activar));
+    archive(bounded(CEREAL_NVP(minfps), 0.0, kUnmeasured), CEREAL_NVP(activar));
   }
 
  private:
@@ -82,8 +83,10 @@ class FrameRateMeter : public Instance {
   static constexpr Vec2 kRateReadOut{48, 72};
   static constexpr Vec2 kLowestReadOut{48, 96};
 
-  double minfps = 3000;  // the lowest rate seen
-  bool activar = false;  // it has settled, and low rates count
+  static constexpr double kUnmeasured = 3000;  // frames a second, above any rate measured
+
+  double minfps = kUnmeasured;  // the lowest rate seen
+  bool activar = false;         // it has settled, and low rates count
 };
 
 }  // namespace

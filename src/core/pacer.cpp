@@ -24,6 +24,10 @@ constexpr int kStandingStartFrames = 2;
 constexpr Vec2 kViewSize{889, 500};
 constexpr std::array kZoomFactors{1.0, 1.2, 0.7, 1.6};  // of the zoom steps 1 to 4
 constexpr double kZoomRate = 0.02;                      // per frame
+static_assert(kZoomFactors.size() == State::kZoomSteps);
+// The zoom eases toward a factor in steps, and may pass it by less than one.
+constexpr double kLeastZoom = std::ranges::min(kZoomFactors) - kZoomRate;
+constexpr double kMostZoom = std::ranges::max(kZoomFactors) + kZoomRate;
 constexpr int kTurnFrames = 2;
 constexpr double kTurnDegrees = 0.5;
 
@@ -103,7 +107,8 @@ class Pacer : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(zoom_factor), CEREAL_NVP(contador));
+    archive(bounded(CEREAL_NVP(zoom_factor), kLeastZoom, kMostZoom),
+            bounded(CEREAL_NVP(contador), 0, std::numeric_limits<int>::max()));
   }
 
  private:

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "runtime/archive.h"
+#include "runtime/services.h"
+#include "runtime/view.h"
 
 namespace brinco {
 
@@ -10,9 +12,23 @@ enum class Direction { right, left };
 enum class Flight { normal, rising, straight };  // the last two while a hold orb carries the player
 enum class RoomType { level = 1, menu = 2 };
 
+constexpr CodeRange<Direction> code_range(Direction) { return {Direction::right, Direction::left}; }
+constexpr CodeRange<Flight> code_range(Flight) { return {Flight::normal, Flight::straight}; }
+constexpr CodeRange<RoomType> code_range(RoomType) { return {RoomType::level, RoomType::menu}; }
+
 // What outlives one instance. A room change keeps all of it.
 struct State {
+  // How many there are of what the numbers below count from 1.
   static constexpr int kCards = 7;
+  static constexpr int kModeCodes = 9;  // a teleport brings back player 1 to 8, or 9 the cube
+  static constexpr int kZoomSteps = 4;
+  static constexpr int kThemes = 12;
+  static constexpr int kIconTabs = 5;
+  static constexpr int kCubePages = 6;
+  static constexpr int kPictures = 9;  // in the gallery
+
+  static constexpr double kTopSpeedLevel = 5;
+  static constexpr int kFirstAdDeath = 9;  // deaths before the first advertisement
 
   // The run of a level.
   double velocidad = 0;  // speed level: 0, 0.25, 0.5, or 1 to 5
@@ -89,18 +105,25 @@ struct State {
   bool sound_on() const { return sonido == 0; }
   bool sound_off() const { return sonido == 1; }
 
+  // The profile's values are not bounded: a load keeps those of the running game. Nor is the aura,
+  // which nothing but tools reads.
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(velocidad), CEREAL_NVP(dimension), CEREAL_NVP(gravedad),
-            cereal::make_nvp("modo[0]", modo.flight), cereal::make_nvp("modo[1]", modo.landed),
-            CEREAL_NVP(xang), CEREAL_NVP(teni), CEREAL_NVP(flip), CEREAL_NVP(xxx),
-            CEREAL_NVP(telep), CEREAL_NVP(zoom), CEREAL_NVP(angle), CEREAL_NVP(rotacion),
-            CEREAL_NVP(libreview), CEREAL_NVP(librevuelo), CEREAL_NVP(vuela));
+    archive(bounded(CEREAL_NVP(velocidad), 0.0, kTopSpeedLevel), CEREAL_NVP(dimension),
+            CEREAL_NVP(gravedad), cereal::make_nvp("modo[0]", modo.flight),
+            cereal::make_nvp("modo[1]", modo.landed), CEREAL_NVP(xang), CEREAL_NVP(teni),
+            CEREAL_NVP(flip), bounded(CEREAL_NVP(xxx), -View::kMostMirror, View::kMostMirror),
+            bounded(CEREAL_NVP(telep), 0, kModeCodes), bounded(CEREAL_NVP(zoom), 0, kZoomSteps),
+            CEREAL_NVP(angle), bounded(CEREAL_NVP(rotacion), -1, 1), CEREAL_NVP(libreview),
+            CEREAL_NVP(librevuelo), CEREAL_NVP(vuela));
     archive(CEREAL_NVP(juego), CEREAL_NVP(ya), CEREAL_NVP(pause), CEREAL_NVP(practixd),
-            CEREAL_NVP(muspace), CEREAL_NVP(pasado), CEREAL_NVP(admob), CEREAL_NVP(frapsxd),
-            CEREAL_NVP(cuadros));
-    archive(CEREAL_NVP(mensajes), CEREAL_NVP(posiciones), CEREAL_NVP(selection),
-            CEREAL_NVP(sprites), CEREAL_NVP(ganadores));
+            bounded(CEREAL_NVP(muspace), 0, kCards), bounded(CEREAL_NVP(pasado), 1, kCards),
+            bounded(CEREAL_NVP(admob), 0, kFirstAdDeath - 1),
+            bounded(CEREAL_NVP(frapsxd), kFramesPerSecond, kFramesPerSecond),
+            bounded(CEREAL_NVP(cuadros), kFramesPerSecond, kFramesPerSecond));
+    archive(
+        CEREAL_NVP(mensajes), CEREAL_NVP(posiciones), bounded(CEREAL_NVP(selection), 1, kIconTabs),
+        bounded(CEREAL_NVP(sprites), 1, kCubePages), bounded(CEREAL_NVP(ganadores), 1, kPictures));
     archive(cereal::make_nvp("pFX_XXp_Magical01", aura.x),
             cereal::make_nvp("pFX_YYp_Magical01", aura.y),
             cereal::make_nvp("pFX_Color1_Magical01", aura.first_colour),
@@ -112,9 +135,11 @@ struct State {
     archive(CEREAL_NVP(sonido), CEREAL_NVP(pobre), CEREAL_NVP(particulitas), CEREAL_NVP(fantasy),
             CEREAL_NVP(zarn), CEREAL_NVP(rtx), CEREAL_NVP(winner), CEREAL_NVP(cubosnew),
             CEREAL_NVP(navesnew), CEREAL_NVP(ufosnew), CEREAL_NVP(ballsnew), CEREAL_NVP(wavesnew),
-            CEREAL_NVP(color), CEREAL_NVP(robotico), CEREAL_NVP(spidersxd), CEREAL_NVP(swingsxd),
-            CEREAL_NVP(ufitocx), CEREAL_NVP(wavexd), CEREAL_NVP(cuadrado), CEREAL_NVP(navesp),
-            CEREAL_NVP(voider), CEREAL_NVP(bolitag), CEREAL_NVP(deathxd));
+            bounded(cereal::make_nvp("color[0]", color[0]), 0.0, double{kThemes}),
+            cereal::make_nvp("color[1]", color[1]), cereal::make_nvp("color[2]", color[2]),
+            CEREAL_NVP(robotico), CEREAL_NVP(spidersxd), CEREAL_NVP(swingsxd), CEREAL_NVP(ufitocx),
+            CEREAL_NVP(wavexd), CEREAL_NVP(cuadrado), CEREAL_NVP(navesp), CEREAL_NVP(voider),
+            CEREAL_NVP(bolitag), CEREAL_NVP(deathxd));
   }
 };
 

@@ -3,7 +3,7 @@
 namespace brinco {
 namespace {
 
-constexpr std::array<Colour, 12> kThemes{{
+constexpr std::array<Colour, State::kThemes> kThemes{{
     kWhite,
     {128, 128, 128},  // grey
     kRed,

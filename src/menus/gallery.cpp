@@ -5,7 +5,7 @@
 namespace brinco {
 namespace {
 
-constexpr int kPictures = 9;
+constexpr int kPictures = State::kPictures;
 constexpr Vec2 kFramePoint{960, 550};
 
 template <int Step>

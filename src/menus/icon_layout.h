@@ -42,7 +42,7 @@ inline constexpr std::array<IconTab, 5> kIconTabs{{
 }};
 // clang-format on
 inline constexpr const IconTab& kCubeTab = kIconTabs.front();
-inline constexpr int kCubePages = 6;
+static_assert(kIconTabs.size() == State::kIconTabs);
 
 // The cube tab, should the state name no tab.
 const IconTab& browsed_tab(const State& state);

@@ -138,7 +138,7 @@ class PageArrow : public MenuButton {
 
 template <int Step>
 void turn(Game& game, Instance& arrow) {
-  if (arrow.visible) game.state.sprites = turn_page(game.state.sprites, Step, kCubePages);
+  if (arrow.visible) game.state.sprites = turn_page(game.state.sprites, Step, State::kCubePages);
 }
 
 constexpr ButtonRule kPageArrows[] = {

@@ -29,7 +29,7 @@ class Cannon : public Enemy {
  protected:
   // `outward` is -1 for the left corner and 1 for the right.
   void obey(Game& game, CannonOrder order, double outward) {
-    const Station& station = kStations[std::min(index_of(order), index_of(CannonOrder::retreat))];
+    const Station& station = kStations[index_of(order)];
     const Vec2 target{kArenaCentre.x + outward * (kArenaCentre.x + station.beyond_corner), 0};
     velocity = heading(angle_of(target - position)) * station.speed;
 

@@ -24,7 +24,7 @@ class Dodger : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(mueve));
+    archive(bounded(CEREAL_NVP(mueve), Move::none, Move::down_left));
   }
 
   Move mueve = Move::none;  // kept up until something else steers

@@ -11,6 +11,7 @@ namespace {
 using enum Kind;
 
 enum class Flashes { none, slow, fast };  // fast ones come with a burst at the centre
+constexpr CodeRange<Flashes> code_range(Flashes) { return {Flashes::none, Flashes::fast}; }
 constexpr int kBeatFrames = 20;
 constexpr int kHalfBeatFrames = kBeatFrames / 2;
 
@@ -85,7 +86,8 @@ class Timetable : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(tiempo), CEREAL_NVP(resplandor));
+    archive(bounded(CEREAL_NVP(tiempo), kFirstPhase, kFirstPhase + int{std::size(kPhases)}),
+            CEREAL_NVP(resplandor));
   }
 
  private:

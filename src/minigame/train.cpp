@@ -39,7 +39,7 @@ class TrainHead : public Carriage {
   template <class Archive>
   void serialize(Archive& archive) {
     Carriage::serialize(archive);
-    archive(CEREAL_NVP(crear));
+    archive(bounded(CEREAL_NVP(crear), 0, kFollowers));
   }
 
  private:

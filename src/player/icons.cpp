@@ -89,7 +89,7 @@ class Icon : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(tamano));
+    archive(bounded(CEREAL_NVP(tamano), 0.0, kLarge));
   }
 
  private:

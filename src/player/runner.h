@@ -22,7 +22,7 @@ class Runner : public Instance {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(CEREAL_NVP(tamano));
+    archive(bounded(CEREAL_NVP(tamano), kSmall, kLarge));
   }
 
   double tamano = kNormalSize;  // the size: small, normal or large

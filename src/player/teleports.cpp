@@ -9,6 +9,7 @@ namespace {
 constexpr std::array kPlayersByCode{Kind::O_PLAYER_01, Kind::O_PLAYER_02, Kind::O_PLAYER_03,
                                     Kind::O_PLAYER_04, Kind::O_PLAYER_05, Kind::O_PLAYER_06,
                                     Kind::O_PLAYER_07, Kind::O_PLAYER_08, Kind::O_PLAYER_01};
+static_assert(kPlayersByCode.size() == State::kModeCodes);
 constexpr Vec2 kArrivalOffset{-50, 0};  // from the exit, whichever way the run goes
 
 class Resolver : public Instance {

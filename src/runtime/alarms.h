@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+
+#include "runtime/archive.h"
 
 namespace brinco {
 
@@ -33,8 +36,8 @@ class Alarms {
 
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(running_);
-    if (any_running()) archive(frames_left_);
+    archive(bounded(running_, 0U, bit(kCount) - 1));
+    if (any_running()) archive(bounded(frames_left_, 0, std::numeric_limits<int>::max()));
   }
 
  private:

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/archive.h"
+
 namespace brinco {
 
 // A variable reached by name, for tools and tests. An array's entries are named "name[0]" onward.
@@ -15,17 +17,28 @@ struct Field {
   std::function<void(double)> set;
 };
 
-// Stands in for an archive, to list the numbers that a `serialize` names with CEREAL_NVP.
+// Stands in for an archive, to list the numbers that a `serialize` names with CEREAL_NVP, bounded
+// or not.
 class FieldLister {
  public:
   template <class... T>
-  void operator()(const cereal::NameValuePair<T>&... pairs) {
-    (add(pairs.name, pairs.value), ...);
+  void operator()(const T&... items) {
+    (list(items), ...);
   }
 
   std::vector<Field> fields;
 
  private:
+  template <class T>
+  void list(const cereal::NameValuePair<T>& pair) {
+    add(pair.name, pair.value);
+  }
+
+  template <class T, class Element>
+  void list(const Bounded<T, Element>& number) {
+    list(number.field);
+  }
+
   template <class T>
   void add(std::string name, T& variable) {
     fields.push_back({std::move(name), static_cast<double>(variable),

@@ -72,6 +72,8 @@ class Instance {
   friend class World;
 
   enum class Life : std::uint8_t { active, deactivated, destroyed };
+  // A snapshot holds only the living.
+  friend constexpr CodeRange<Life> code_range(Life) { return {Life::active, Life::deactivated}; }
 
   // These come first so that a stage that skips an instance reads only its first cache line.
   Kind kind_{};

@@ -150,7 +150,6 @@ void Population::load(SnapshotReader& in, std::size_t path_count) {
       each.frame_fresh_ = false;
 
       SnapshotReader::expect(previous_id < each.id() && each.id() < next_id_);
-      SnapshotReader::expect(each.life_ < Instance::Life::destroyed);
       SnapshotReader::expect(index_of(each.sprite) < sprites_->size());
       SnapshotReader::expect(!info.has(kFixed) || (*sprites_)[each.sprite].name == info.sprite);
       SnapshotReader::expect(each.path_ == Instance::kNoPath || index_of(each.path_) < path_count);

@@ -7,7 +7,8 @@ namespace {
 template <class Archive, class AnyScene>
 void serialize_stage_set(Archive& archive, AnyScene& scene) {
   auto& view = scene.view;
-  archive(view.corner, view.size, view.angle, view.mirror);
+  archive(view.corner, view.size, view.angle,
+          bounded(view.mirror, -View::kMostMirror, View::kMostMirror));
   archive(scene.background_speed, scene.background_shift);
   for (auto& layer : scene.layers) archive(layer.blend, layer.shift);
 }

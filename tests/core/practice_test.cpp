@@ -115,6 +115,81 @@ TEST(Practice, OnlyASoundSnapshotOfThisRoomIsUsed) {
   }
 }
 
+// Saves the game as a checkpoint whose variable `name`, of `owner` or else of the state, was edited
+// to `value` before its checksum was made anew.
+void forge_checkpoint(Practice& course, const std::string& name, double value,
+                      Instance* owner = nullptr) {
+  const std::vector<Field> fields = owner ? course.fields(*owner) : fields_of(course.state);
+  const auto field = std::ranges::find(fields, name, &Field::name);
+  ASSERT_NE(field, fields.end()) << name;
+  field->set(value);
+  course.game.practice_snapshot.save(take_snapshot(course.game),
+                                     course.world.assets().fingerprint(course.world.room()));
+  field->set(field->value);
+}
+
+// A death in practice mode then restarts the room, as without a checkpoint, and the game runs on.
+void expect_refused(Practice& course) {
+  EXPECT_EQ(course.die(), Course::kStart.x);
+  course.run(30);
+  EXPECT_TRUE(course.state.practixd);
+  EXPECT_EQ(course.world.room(), Course::kRoom);
+  EXPECT_EQ(course.world.view().size, (Vec2{889, 500}));
+}
+
+TEST(Practice, ADodgerOffItsMovesIsRefused) {
+  for (const double move : {9.0, 1073741824.0, -1.0}) {
+    Practice course;
+    course.start();
+    const Vec2 in_view{course.pacer().position.x + 200, 300};
+    Instance& dodger = course.world.create(Kind::O_PLAYER_01_new, in_view);
+    course.world.create(Kind::O_JOISTICK).alpha = 1;  // used, so that the keys do not steer
+    course.run();
+    forge_checkpoint(course, "mueve", move, &dodger);
+    expect_refused(course);
+  }
+}
+
+TEST(Practice, AZoomThatIsNoneOfTheStepsIsRefused) {
+  for (const double zoom : {0.0, std::nan(""), -1e300, 1.7, 0.6}) {
+    Practice course;
+    course.start();
+    forge_checkpoint(course, "zoom_factor", zoom, &course.pacer());
+    expect_refused(course);
+  }
+}
+
+TEST(Practice, NumbersThatNoRunHoldsAreRefusedWhereverTheyAre) {
+  const std::tuple<Kind, std::string, double> cases[] = {
+      {Kind::object294, "contador", -1},
+      {Kind::O_BARRA_UNI, "progreso", 101},
+      {Kind::O_VIEW_1, "dimesiones", 151},
+      {Kind::O_CONTROL_PLAYERS_ALV_XD, "tamano", 1},
+      {{}, "velocidad", 6},
+      {{}, "dimension", 2},
+      {{}, "modo[0]", 3},
+      {{}, "xxx", -2},
+      {{}, "telep[1]", 10},
+      {{}, "zoom", 5},
+      {{}, "rotacion", 2},
+      {{}, "juego", 0},
+      {{}, "muspace", 8},
+      {{}, "pasado", 0},
+      {{}, "admob", 2147483647},
+      {{}, "frapsxd", 30},
+      {{}, "selection", 6},
+      {{}, "sprites", 1000000000},
+      {{}, "ganadores", 0},
+      {{}, "color[0]", 13},
+  };
+  for (const auto& [kind, name, value] : cases) {
+    Practice course;
+    course.start();
+    forge_checkpoint(course, name, value, kind == Kind{} ? nullptr : &course.the(kind));
+    expect_refused(course);
+  }
+}
+
 TEST(Practice, ALoadDoesNotTurnBackTheProfileOrPracticeMode) {
   Practice course;
   course.state.practixd = false;

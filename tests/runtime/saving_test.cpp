@@ -80,6 +80,32 @@ void kill_while_repeating(const std::function<void()>& work, double share) {
   waitpid(child, nullptr, 0);
 }
 
+enum class Tint { red, green, blue };
+constexpr CodeRange<Tint> code_range(Tint) { return {Tint::red, Tint::blue}; }
+
+// Numbers of each sort that a snapshot bounds.
+struct Bounds {
+  Tint tint = Tint::green;
+  std::array<int, 2> codes{1, 2};
+  double factor = 1;
+
+  template <class Archive>
+  void serialize(Archive& archive) {
+    archive(CEREAL_NVP(tint), bounded(CEREAL_NVP(codes), 1, 3),
+            bounded(CEREAL_NVP(factor), 0.5, 2.0));
+  }
+};
+
+struct Forged {
+  Bounds bounds;
+  Alarms alarms;
+
+  template <class Archive>
+  void serialize(Archive& archive) {
+    archive(bounds, alarms);
+  }
+};
+
 class Saving : public testing::Test {
  protected:
   void put(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
@@ -193,6 +219,60 @@ TEST_F(Saving, TheSlotRefusesWhatIsCutShortDamagedOrFromAnotherRoom) {
       EXPECT_EQ(slot.load(7), std::nullopt) << at;
     }
   }
+}
+
+TEST_F(Saving, AForgedSnapshotPassesTheSlotButNotTheReader) {
+  const auto written = [](const std::function<void(Forged&)>& edit) {
+    Forged forged;
+    edit(forged);
+    SnapshotWriter out;
+    out(forged);
+    return std::move(out).take();
+  };
+  const auto readable = [&](const std::string& bytes) {
+    slot.save(bytes, 7);
+    const std::optional<std::string> loaded = SnapshotSlot(file).load(7);
+    EXPECT_EQ(loaded, bytes) << "the checksum holds";
+    SnapshotReader in(*loaded);
+    Forged read;
+    try {
+      in(read);
+      return true;
+    } catch (const SnapshotError&) {
+      return false;
+    }
+  };
+
+  const std::pair<bool, std::function<void(Forged&)>> cases[] = {
+      {true, [](Forged&) {}},
+      {true,
+       [](Forged& f) {
+         f.bounds = {.tint = Tint::blue, .codes = {3, 1}, .factor = 2};
+       }},
+      {true, [](Forged& f) { f.alarms.set(Alarms::kCount - 1, 0); }},
+      {false, [](Forged& f) { f.bounds.codes[1] = 4; }},
+      {false, [](Forged& f) { f.bounds.codes[0] = 0; }},
+      {false, [](Forged& f) { f.bounds.factor = 2.01; }},
+      {false, [](Forged& f) { f.bounds.factor = 0; }},
+      {false, [](Forged& f) { f.bounds.factor = std::nan(""); }},
+      {false, [](Forged& f) { f.bounds.tint = static_cast<Tint>(3); }},
+      {false, [](Forged& f) { f.bounds.tint = static_cast<Tint>(-1); }},
+      {false, [](Forged& f) { f.alarms.set(0, -1); }},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(readable(written(cases[i].second)), cases[i].first) << "case " << i;
+  }
+
+  std::string no_such_alarm = written([](Forged& f) { f.alarms.set(0, 1); });
+  constexpr std::size_t kRunningBits = 20;  // bytes before them
+  no_such_alarm[kRunningBits + 1] = 0x10;
+  EXPECT_FALSE(readable(no_such_alarm));
+
+  Bounds listed;
+  EXPECT_THAT(fields_of(listed), testing::ElementsAre(testing::Field(&Field::name, "tint"),
+                                                      testing::Field(&Field::name, "codes[0]"),
+                                                      testing::Field(&Field::name, "codes[1]"),
+                                                      testing::Field(&Field::name, "factor")));
 }
 
 TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {

@@ -59,11 +59,15 @@ Game& start_level(SmallGame& small) {
   return game;
 }
 
-// The game as it is, and with each of `fields` in turn far out of its range.
+std::vector<Field> variables_of(const Game& game, Instance& instance) {
+  return game.world.registry()[instance.kind()].behaviour.fields(instance);
+}
+
+// The game as it is, and with each of `fields` in turn just or far out of its range.
 void write_variants(const fs::path& stem, Game& game, const std::vector<Field>& fields) {
   write(stem, take_snapshot(game));
   for (const Field& field : fields) {
-    for (const int wild : {-1'000'000, 1'000'000}) {
+    for (const int wild : {-1'000'000, -1, 0, 9, 1 << 30, 1'000'000}) {
       field.set(wild);
       write(stem.string() + "-" + field.name + std::to_string(wild), take_snapshot(game));
     }
@@ -71,19 +75,29 @@ void write_variants(const fs::path& stem, Game& game, const std::vector<Field>& 
   }
 }
 
-// A running level; and for each kind, one in which the player is about to meet it.
+// A running level, also as the pacer varies; a level with a dodger that a used joystick steers;
+// and for each kind, one in which the player is about to meet it.
 void write_snapshots(const fs::path& folder) {
   SmallGame small;
   Game& plain = start_level(small);
   write_variants(folder / "state", plain, fields_of(plain.state));
+  Instance& pacer = *plain.world.first(Kind::object294);
+  write_variants(folder / "pacer", plain, variables_of(plain, pacer));
+
+  Game& dodging = start_level(small);
+  Instance& dodger =
+      dodging.world.create(Kind::O_PLAYER_01_new, SmallGame::kStart + Vec2{200, -300});
+  dodging.world.create(Kind::O_JOISTICK).alpha = 1;
+  run_frames(dodging, 1);
+  write_variants(folder / "dodger", dodging, variables_of(dodging, dodger));
+
   for (const KindInfo& info : catalogue().kinds) {
     Game& game = start_level(small);
     Instance& met = game.world.create(info.kind, SmallGame::kStart + Vec2{80, -20});
     for (int alarm = 0; alarm < Alarms::kCount; ++alarm) {
       if (met.alarms.running(alarm)) met.alarms.set(alarm, 2);
     }
-    write_variants(folder / info.name, game,
-                   game.world.registry()[info.kind].behaviour.fields(met));
+    write_variants(folder / info.name, game, variables_of(game, met));
   }
 }
 
