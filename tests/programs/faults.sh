@@ -34,16 +34,18 @@ expect_refusal() {
     expect 1 "$1" ./brinco
 }
 
-overwrite_middle() { dd if=/dev/zero of="$1" bs=1 seek=200 count=500 conv=notrunc status=none; }
+# Zeroes 500 bytes of a file, from some hundredths of the way in.
+overwrite() {
+    dd if=/dev/zero of="$2" bs=1 seek=$(($(stat -c %s "$2") * $1 / 100)) count=500 conv=notrunc \
+        status=none
+}
 
 expect_refusal rooms/NIVEL_03.tmx truncate --size 300
 expect_refusal rooms/MENU_PRINCIPAL.tmx sed -i 's/type="O_NIVELES_QUADRIX_FULL"/type="NOBODY"/'
 expect_refusal sprites/course/spike.png rm
+expect_refusal sprites/festival/festival_sky.png overwrite 50
 expect_refusal sounds/Cure.ogg truncate --size 5000
-
-# Damage inside a picture is found only when it is drawn.
-damage sprites/screens/splash.png overwrite_middle
-expect 2 splash.png ./brinco-drive <<<$'run 1\nshot shot.png'
+expect_refusal sounds/Bracker.ogg overwrite 50
 
 damage . true
 expect 1 "no display" ./brinco
