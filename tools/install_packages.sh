@@ -6,7 +6,7 @@ set -euo pipefail
 declare -rA PACKAGES=(
     [game]="g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libsdl2-mixer-dev
             libsdl2-ttf-dev libcereal-dev libpugixml-dev libsimpleini-dev nlohmann-json3-dev
-            liblz4-dev fonts-league-spartan xdg-utils"
+            liblz4-dev libogg-dev zlib1g-dev fonts-league-spartan xdg-utils"
     [tests]="libgtest-dev libgmock-dev libbenchmark-dev tiled xvfb xauth xdotool
              imagemagick jq"
     [checks]="clang libclang-rt-14-dev llvm-14 clang-format clang-tidy"

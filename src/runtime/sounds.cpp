@@ -1,62 +1,114 @@
 #include "runtime/sounds.h"
 
-#include <fstream>
+#include <ogg/ogg.h>
 
+#include <algorithm>
+
+#include "runtime/files.h"
 #include "runtime/report.h"
 
 namespace brinco {
 namespace {
 
-// An Ogg file is a row of pages. The first holds the sample rate; the last, the number of samples.
-constexpr std::string_view kPageStart{"OggS\0", 5};
-constexpr std::string_view kLastPageStart{"OggS\0\4", 6};
-constexpr std::string_view kLastPageContinued{"OggS\0\5", 6};
-constexpr std::size_t kSampleCountAt = 6;
-constexpr std::size_t kPageHeaderSize = 27;
-constexpr std::streamoff kLargestPage = 65307;
+// Every page starts so. The first holds only the first packet, which names the codec and the rate.
+constexpr std::string_view kCapture = "OggS";
 constexpr std::string_view kVorbisTag = "\1vorbis";
-constexpr std::size_t kVorbisTagAt = 28;
-constexpr std::size_t kSampleRateAt = 40;
-constexpr std::streamoff kHeadSize = 44;
+constexpr long kSampleRateAt = 12;  // bytes into the first packet
+constexpr long kSampleRateSize = 4;
+constexpr std::size_t kFeedSize = 64 << 10;  // bytes handed to the Ogg library at a time
+constexpr const char* kNotVorbis = "is not an Ogg Vorbis sound";
+constexpr const char* kAfterEnd = "goes on after its last page";
 
-std::string read_at(std::ifstream& file, std::streamoff from, std::streamoff count) {
-  std::string bytes(static_cast<std::size_t>(count), '\0');
-  file.seekg(from).read(bytes.data(), count);
-  return bytes;
+struct Measure {
+  double sample_rate = 0;  // per second
+  double samples = 0;
+};
+
+// The pages of an Ogg file, found by the Ogg library, which also checks each page's CRC.
+class Pages {
+ public:
+  explicit Pages(std::string_view bytes) : rest_(bytes) { ogg_sync_init(&sync_); }
+  Pages(const Pages&) = delete;
+  Pages& operator=(const Pages&) = delete;
+  ~Pages() { ogg_sync_clear(&sync_); }
+
+  // 1 for a sound page, 0 at the end of the bytes, and -1 for bytes that are no sound page.
+  int next(ogg_page& page) {
+    for (;;) {
+      const int found = ogg_sync_pageout(&sync_, &page);
+      if (found != 0 || rest_.empty()) return found;
+      feed();
+    }
+  }
+  // Whether bytes that make no whole page are left at the end.
+  bool end_in_part() const { return sync_.fill > sync_.returned; }
+
+ private:
+  void feed() {
+    const std::size_t size = std::min(rest_.size(), kFeedSize);
+    char* buffer = ogg_sync_buffer(&sync_, static_cast<long>(size));
+    if (buffer == nullptr) throw std::bad_alloc();
+    std::ranges::copy(rest_.substr(0, size), buffer);
+    ogg_sync_wrote(&sync_, static_cast<long>(size));
+    rest_.remove_prefix(size);
+  }
+
+  ogg_sync_state sync_{};
+  std::string_view rest_;
+};
+
+double sample_rate_of(const ogg_page& page) {
+  const std::string_view body(reinterpret_cast<const char*>(page.body), page.body_len);
+  if (ogg_page_bos(&page) == 0 || !body.starts_with(kVorbisTag) ||
+      page.body_len < kSampleRateAt + kSampleRateSize) {
+    return 0;
+  }
+  double rate = 0;
+  for (long byte = kSampleRateAt + kSampleRateSize - 1; byte >= kSampleRateAt; --byte) {
+    rate = rate * 256 + page.body[byte];  // little-endian
+  }
+  return rate;
 }
 
-double little_endian(std::string_view bytes) {
-  double value = 0;
-  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
-    value = value * 256 + static_cast<unsigned char>(*byte);
+// Damage anywhere fails some page's CRC; a stream that is cut short lacks its last page.
+Measure check(const std::filesystem::path& file, std::string_view bytes) {
+  if (!bytes.starts_with(kCapture)) throw AssetError(file, kNotVorbis);
+  Pages pages(bytes);
+  Measure measure;
+  ogg_page page{};
+  bool ended = false;
+  for (int count = 0, found = 0; (found = pages.next(page)) != 0; ++count) {
+    if (ended) throw AssetError(file, kAfterEnd);
+    if (found < 0) throw AssetError(file, "is damaged at page " + std::to_string(count + 1));
+    if (count == 0) measure.sample_rate = sample_rate_of(page);
+    if (measure.sample_rate == 0) throw AssetError(file, kNotVorbis);
+    ended = ogg_page_eos(&page) != 0;
+    measure.samples = static_cast<double>(ogg_page_granulepos(&page));
   }
-  return value;
+  if (!ended) throw AssetError(file, "is cut short");
+  if (pages.end_in_part()) throw AssetError(file, kAfterEnd);
+  return measure;
+}
+
+std::string read(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = read_file(file);
+  if (!bytes) throw AssetError(file, "cannot be opened");
+  return std::move(*bytes);
 }
 
 }  // namespace
 
 SoundInfo inspect_sound(const std::filesystem::path& folder, const SoundName& sound) {
   const std::string name(sound.name);
-  const std::filesystem::path path = folder / (name + ".ogg");
-  std::error_code error;
-  const auto size = static_cast<std::streamoff>(std::filesystem::file_size(path, error));
-  std::ifstream file(path, std::ios::binary);
-  if (error || !file) throw AssetError(path, "cannot be opened");
+  const std::filesystem::path file = folder / (name + ".ogg");
+  const Measure measure = check(file, read(file));
+  return {name, file, sound.song, measure.samples / measure.sample_rate};
+}
 
-  const std::string head = read_at(file, 0, kHeadSize);
-  const double rate = little_endian(head.substr(kSampleRateAt));
-  if (!head.starts_with(kPageStart) || !head.substr(kVorbisTagAt).starts_with(kVorbisTag) ||
-      rate == 0) {
-    throw AssetError(path, "is not an Ogg Vorbis sound");
-  }
-
-  const std::streamoff tail_size = std::min(size, kLargestPage);
-  const std::string tail = read_at(file, size - tail_size, tail_size);
-  const std::size_t page = std::min(tail.rfind(kLastPageStart), tail.rfind(kLastPageContinued));
-  if (page == std::string::npos || tail.size() - page < kPageHeaderSize) {
-    throw AssetError(path, "is cut short");
-  }
-  return {name, path, sound.song, little_endian(tail.substr(page + kSampleCountAt, 8)) / rate};
+std::string read_sound(const SoundInfo& sound) {
+  std::string bytes = read(sound.file);
+  check(sound.file, bytes);
+  return bytes;
 }
 
 }  // namespace brinco

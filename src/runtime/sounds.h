@@ -14,7 +14,12 @@ struct SoundInfo {
   double seconds = 0;
 };
 
-// Checks and measures a sound's Ogg Vorbis file without decoding it. Throws AssetError.
+// Checks every page of a sound's Ogg Vorbis file, and measures it, without decoding it. Throws
+// AssetError.
 SoundInfo inspect_sound(const std::filesystem::path& folder, const SoundName& sound);
+
+// The bytes of a sound's file, once every page of it has been checked again: the file may have
+// changed since the game started. Throws AssetError.
+std::string read_sound(const SoundInfo& sound);
 
 }  // namespace brinco

@@ -1,10 +1,9 @@
 #include "runtime/sprites.h"
 
-#include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "runtime/files.h"
+#include "runtime/png_check.h"
 #include "runtime/report.h"
 
 namespace brinco {
@@ -44,30 +43,8 @@ SpriteInfo read_row(const std::string& name, const json& row, const std::filesys
 
 // Pictures are decoded only when a room needs them; this finds a bad one at start-up instead.
 void check_sheet(const SpriteInfo& sprite) {
-  constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-  constexpr std::string_view kEnd = "IEND\xae\x42\x60\x82";
-  std::array<char, kStart.size() + 8> head{};  // the width and the height follow the start
-  std::array<char, kEnd.size()> tail{};
-
-  std::ifstream file(sprite.file, std::ios::binary);
-  if (!file) throw AssetError(sprite.file, "cannot be opened");
-  file.read(head.data(), head.size());
-  file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), tail.size());
-  if (!file || !std::equal(kStart.begin(), kStart.end(), head.begin()) ||
-      !std::ranges::equal(kEnd, tail)) {
-    throw AssetError(sprite.file, "is not a whole PNG picture");
-  }
-
-  const auto big_endian = [&](std::size_t at) {
-    std::int64_t value = 0;
-    for (const char byte : std::span(head).subspan(at, 4)) {
-      value = value << 8 | static_cast<unsigned char>(byte);
-    }
-    return value;
-  };
-  const std::int64_t columns = big_endian(kStart.size()) / sprite.frame_width;
-  const std::int64_t rows = big_endian(kStart.size() + 4) / sprite.frame_height;
-  if (columns == 0 || rows < (sprite.frames + columns - 1) / columns) {
+  const PictureSize size = check_png(sprite.file);
+  if (!sprite.fits_in(size.width, size.height)) {
     throw AssetError(sprite.file, "is too small for the frames that the sprite table gives it");
   }
 }
@@ -81,6 +58,12 @@ Shape SpriteInfo::mask_at(Vec2 position, Vec2 scale, double angle) const {
   const Vec2 stretch = abs(scale);
   if (!mask.round) return {centre, mask.half * stretch, axis};
   return {.centre = centre, .half = mask.half * std::max(stretch.x, stretch.y), .round = true};
+}
+
+bool SpriteInfo::fits_in(std::int64_t width, std::int64_t height) const {
+  const std::int64_t columns = width / frame_width;
+  const std::int64_t rows = height / frame_height;
+  return columns > 0 && rows >= (frames + columns - 1) / columns;
 }
 
 Rect SpriteInfo::bounds_at(Vec2 position, Vec2 scale, double angle) const {

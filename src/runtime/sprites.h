@@ -28,6 +28,8 @@ struct SpriteInfo {
   bool has_picture() const { return !file.empty(); }
   Shape mask_at(Vec2 position, Vec2 scale, double angle) const;
   Rect bounds_at(Vec2 position, Vec2 scale, double angle) const;  // of the picture
+  // Whether a sheet of so many pixels holds all the frames.
+  bool fits_in(std::int64_t width, std::int64_t height) const;
 };
 
 // A sprite that is going to be shown.
@@ -38,7 +40,7 @@ struct SpriteUse {
 
 class SpriteTable {
  public:
-  // Reads `sprites.json` in `folder` and checks each picture's header. The sprites in `named` take
+  // Reads `sprites.json` in `folder` and checks each picture file. The sprites in `named` take
   // the first numbers. Throws AssetError.
   SpriteTable(const std::filesystem::path& folder, std::span<const std::string_view> named);
 

@@ -10,15 +10,21 @@ cd "$work"
 export XDG_DATA_HOME=$work XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# Runs a program on stdin's script, and expects its exit code and one line that holds a text.
-expect() {
-    local code=$1 text=$2 status=0
-    timeout 100 "${@:3}" >answers 2>errors || status=$?
+# Expects an exit code, and one line in the file errors that holds a text.
+judge() {
+    local code=$1 text=$2 status=$3
     if ((status != code || $(wc -l <errors) != 1)) || ! grep -qF "$text" errors; then
-        echo "${*:3}: expected exit code $code and one line with '$text', but got $status and:"
+        echo "${*:4}: expected exit code $code and one line with '$text', but got $status and:"
         cat errors
         exit 1
     fi
+}
+
+# Runs a program on stdin's script, and judges it.
+expect() {
+    local status=0
+    timeout 100 "${@:3}" >answers 2>errors || status=$?
+    judge "$1" "$2" "$status" "${@:3}"
 }
 
 # Applies a command to one file of an otherwise sound copy of the assets.
@@ -34,16 +40,34 @@ expect_refusal() {
     expect 1 "$1" ./brinco
 }
 
-overwrite_middle() { dd if=/dev/zero of="$1" bs=1 seek=200 count=500 conv=notrunc status=none; }
+# Zeroes 500 bytes of a file, from some hundredths of the way in.
+overwrite() {
+    dd if=/dev/zero of="$2" bs=1 seek=$(($(stat -c %s "$2") * $1 / 100)) count=500 conv=notrunc \
+        status=none
+}
 
 expect_refusal rooms/NIVEL_03.tmx truncate --size 300
 expect_refusal rooms/MENU_PRINCIPAL.tmx sed -i 's/type="O_NIVELES_QUADRIX_FULL"/type="NOBODY"/'
 expect_refusal sprites/course/spike.png rm
+expect_refusal sprites/festival/festival_sky.png overwrite 50
 expect_refusal sounds/Cure.ogg truncate --size 5000
+expect_refusal sounds/Bracker.ogg overwrite 50
 
-# Damage inside a picture is found only when it is drawn.
-damage sprites/screens/splash.png overwrite_middle
-expect 2 splash.png ./brinco-drive <<<$'run 1\nshot shot.png'
+# A picture that is damaged after start-up is left out, with one line, and the run goes on.
+damage . true
+mkfifo script
+timeout 100 ./brinco-drive <script >answers 2>errors &
+driver=$!
+{
+    echo "run 1"
+    until [[ -s answers ]] || ! kill -0 $driver 2>/dev/null; do sleep 0.1; done
+    overwrite 1 assets/sprites/screens/splash.png
+    echo "shot shot.png"
+} >script
+status=0
+wait $driver || status=$?
+judge 0 splash.png $status "brinco-drive, as splash.png is damaged"
+[[ -s shot.png ]]
 
 damage . true
 expect 1 "no display" ./brinco

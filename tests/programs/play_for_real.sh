@@ -67,7 +67,8 @@ click_through() {
     shows "$1" && click "$1" && within 3 shows "$2"
 }
 
-streams() { find "/proc/$game/fd" -lname "*/$1.ogg" 2>/dev/null | grep -q .; }
+# The disk audio driver writes out what the game plays.
+audible() { (($(tail -c 8192 sound.raw 2>/dev/null | tr -d '\0' | wc -c) > 0)); }
 has_quit() { ! kill -0 "$game" 2>/dev/null; }
 click_to_quit() { click O_EXIT && within 3 has_quit; }
 saved() { grep -Eq "^global\.$1\[00\] ?= ?\"?$2" saves/brinco/data.ini; }
@@ -82,13 +83,14 @@ started+=($!)
 await test -s display
 DISPLAY=:$(<display)
 export DISPLAY
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/saves prefix/bin/brinco &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw XDG_DATA_HOME=$work/saves prefix/bin/brinco &
 game=$!
 started+=("$game")
 
 await click_through O_PLAY_LEVELS O_NIVELES_01
-await streams Menu_SC
-enter_level() { shows O_NIVELES_01 && click O_NIVELES_01; within 3 streams Nevermind; }
+await audible
+hides() { ! shows "$1"; }
+enter_level() { shows O_NIVELES_01 && click O_NIVELES_01; within 3 hides O_NIVELES_01; }
 await enter_level
 
 pause() { xdotool key Escape && within 10 shows P_MENU; }

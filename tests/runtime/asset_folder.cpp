@@ -1,5 +1,7 @@
 #include "tests/runtime/asset_folder.h"
 
+#include <png.h>
+
 #include <fstream>
 
 #include "game.h"
@@ -50,10 +52,17 @@ std::string map_with(std::string_view layers) {
   return std::string(kMapStart).append(layers).append("</map>");
 }
 
-std::string png_of_size(char width, char height) {
-  using std::string_literals::operator""s;
-  return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0"s + width + "\0\0\0"s + height +
-         "IEND\xae\x42\x60\x82";
+std::string png_of_size(int width, int height) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+  const std::vector<png_byte> white(PNG_IMAGE_SIZE(image), 255);
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, white.data(), 0, nullptr);
+  std::string bytes(size, '\0');
+  png_image_write_to_memory(&image, bytes.data(), &size, 0, white.data(), 0, nullptr);
+  return bytes;
 }
 
 AssetFolder::AssetFolder() {

@@ -24,8 +24,8 @@ const Catalogue& catalogue();
 
 // The text of a map of the hall's size, which holds `layers`. Tile 1 is a wall, and tile 2 a box.
 std::string map_with(std::string_view layers);
-// As much of a PNG as is checked before it is decoded.
-std::string png_of_size(char width, char height);
+// A whole PNG file of a white picture.
+std::string png_of_size(int width, int height);
 
 // The tiny game's assets, for a test to read or to spoil.
 class AssetFolder : public TemporaryFolder {

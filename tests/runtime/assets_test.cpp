@@ -1,5 +1,7 @@
+#include <functional>
 #include <set>
 
+#include "runtime/files.h"
 #include "runtime/report.h"
 #include "tests/runtime/sandbox.h"
 
@@ -69,6 +71,37 @@ TEST(Assets, SayWhatIsWrongWithAFile) {
   };
   for (const auto& [file, bytes, fault] : cases) {
     const AssetFolder folder;
+    folder.write(file, bytes);
+    EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / file, fault));
+  }
+}
+
+TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
+  const std::string picture = "sprites/all/box.png";
+  const std::string sound = "sounds/thud.ogg";
+  using Spoil = std::function<void(std::string&)>;
+  const auto flip_at = [](double fraction) -> Spoil {
+    return [=](std::string& bytes) { bytes.at(std::size_t(fraction * (bytes.size() - 1))) ^= 1; };
+  };
+  const Spoil append = [](std::string& bytes) { bytes += 'x'; };
+  const struct {
+    std::string file;
+    Spoil spoil;
+    std::string fault;
+  } cases[] = {
+      {picture, flip_at(0.5), "is damaged in the chunk at byte"},
+      {picture, flip_at(1), "is damaged in the chunk at byte"},
+      {picture, append, "goes on after its end"},
+      {sound, flip_at(0.002), "is damaged at page 1"},
+      {sound, flip_at(0.75), "is damaged at page"},
+      {sound, flip_at(1), "is damaged at page"},
+      {sound, append, "goes on after its last page"},
+      {sound, [](std::string& bytes) { bytes.resize(bytes.rfind("OggS")); }, "is cut short"},
+  };
+  for (const auto& [file, spoil, fault] : cases) {
+    const AssetFolder folder;
+    std::string bytes = read_file(folder.path() / file).value();
+    spoil(bytes);
     folder.write(file, bytes);
     EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / file, fault));
   }

@@ -11,6 +11,7 @@ namespace brinco::sdl {
 // about a tenth, in a form that becomes a texture many times faster than its file does.
 class Cutout {
  public:
+  Cutout() = default;  // shows nothing
   // `frame` is one of a Sheet's; the colours of its transparent texels are overwritten.
   explicit Cutout(SDL_Surface& frame);
 
@@ -24,8 +25,8 @@ class Cutout {
  private:
   void pack(SDL_Surface& frame);
 
-  SDL_Rect part_;  // of the frame
-  bool opaque_;
+  SDL_Rect part_{};  // of the frame
+  bool opaque_ = false;
   std::vector<std::string> bands_;  // a few rows each, so that unpacking needs little room
 };
 

@@ -27,6 +27,10 @@ Decoded* decoded(Decoded* result, const SoundInfo& sound) {
 
 int channel_of(Sound effect) { return static_cast<int>(effect); }
 
+SDL_RWops* from_memory(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 }  // namespace
 
 // Streams one song. Each effect is decoded whole, and has a channel to itself.
@@ -48,16 +52,17 @@ class Mixer::Device {
   }
 
   void load_effect(Sound effect, const SoundInfo& info) {
-    effects_[effect].reset(decoded(Mix_LoadWAV(info.file.c_str()), info));
+    const std::string bytes = read_sound(info);
+    effects_[effect].reset(decoded(Mix_LoadWAV_RW(from_memory(bytes), SDL_TRUE), info));
   }
 
+  // Throws AssetError, and then no song plays.
   void play(Sound sound, const SoundInfo& info, int loops) {
     if (!info.song) {
       Mix_PlayChannel(channel_of(sound), effects_.at(sound).get(), loops);
       return;
     }
-    if (song_ != sound) stream_.reset(decoded(Mix_LoadMUS(info.file.c_str()), info));
-    song_ = sound;
+    if (song_ != sound) open_stream(sound, info);
     Mix_PlayMusic(stream_.get(), loops);
     Mix_ResumeMusic();  // a pause was meant for the song before
     song_stopped_ = false;
@@ -73,6 +78,16 @@ class Mixer::Device {
     }
   }
 
+  // The song is streamed from memory, where its pages were checked, and not from a file that could
+  // change as it plays.
+  void open_stream(Sound song, const SoundInfo& info) {
+    stream_.reset();
+    song_.reset();
+    song_bytes_ = read_sound(info);
+    stream_.reset(decoded(Mix_LoadMUS_RW(from_memory(song_bytes_), SDL_TRUE), info));
+    song_ = song;
+  }
+
   // Asking the mixer about a song means waiting for its thread, so that comes last.
   bool is_playing(Sound sound) const {
     if (sound == song_) return !song_stopped_ && Mix_PlayingMusic() != 0;
@@ -83,6 +98,7 @@ class Mixer::Device {
   Subsystem audio_{SDL_INIT_AUDIO, kFailure};
   std::map<Sound, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
   std::optional<Sound> song_;  // its stream stays open, for a restart
+  std::string song_bytes_;     // what the stream reads
   Handle<Mix_Music, Mix_FreeMusic> stream_;
   bool song_stopped_ = false;
 };
@@ -93,7 +109,12 @@ Mixer::~Mixer() = default;
 
 void Mixer::play(Sound sound, Repeat repeat) {
   if (!std::exchange(tried_, true)) open_device();
-  if (device_) device_->play(sound, sounds_[index_of(sound)], repeat == Repeat::looped ? -1 : 0);
+  if (!device_ || left_out_.contains(sound)) return;
+  try {
+    device_->play(sound, sounds_[index_of(sound)], repeat == Repeat::looped ? -1 : 0);
+  } catch (const AssetError& error) {
+    leave_out(sound, error);
+  }
 }
 
 void Mixer::stop(Sound sound) {
@@ -122,8 +143,18 @@ void Mixer::open_device() {
     return report(error.what());
   }
   for (std::size_t i = 0; i < sounds_.size(); ++i) {
-    if (!sounds_[i].song) device_->load_effect(static_cast<Sound>(i), sounds_[i]);
+    if (sounds_[i].song) continue;
+    try {
+      device_->load_effect(static_cast<Sound>(i), sounds_[i]);
+    } catch (const AssetError& error) {
+      leave_out(static_cast<Sound>(i), error);
+    }
   }
+}
+
+void Mixer::leave_out(Sound sound, const AssetError& error) {
+  report(error.what());
+  left_out_.insert(sound);
 }
 
 }  // namespace brinco::sdl

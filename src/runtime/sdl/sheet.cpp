@@ -53,8 +53,11 @@ Sheet::Sheet(const SpriteInfo& sprite)
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "it is interlaced");
     width_ = static_cast<int>(png_get_image_width(png, info));
+    // The file may have changed since it was checked.
+    if (!sprite_.fits_in(width_, png_get_image_height(png, info))) {
+      png_error(png, "it is too small for its frames");
+    }
     columns_ = width_ / sprite_.frame_width;
-    if (columns_ == 0) png_error(png, "it is narrower than a frame");
     ask_for_texels(png);
     png_read_update_info(png, info);
   });

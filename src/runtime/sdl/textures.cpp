@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "runtime/report.h"
+
 namespace brinco::sdl {
 namespace {
 
@@ -68,10 +70,25 @@ Textures::Frame& Textures::find_or_load(Sprite sprite, int number) {
 }
 
 void Textures::load(Sprite sprite, int number) {
-  if (frames_.contains({sprite, number})) return;
-  Sheet& sheet = open_sheets_.try_emplace(sprite, sprites_[sprite]).first->second;
-  frames_.emplace(std::pair(sprite, number), Frame{Cutout(*sheet.read(number))});
-  if (sprites_[sprite].frames == 1) open_sheets_.erase(sprite);
+  if (!frames_.contains({sprite, number})) {
+    frames_.emplace(std::pair(sprite, number), Frame{cut_out(sprite, number)});
+  }
+}
+
+// The file may have changed since it was checked. Then the game goes on without the picture.
+Cutout Textures::cut_out(Sprite sprite, int number) {
+  if (left_out_.contains(sprite)) return {};
+  try {
+    Sheet& sheet = open_sheets_.try_emplace(sprite, sprites_[sprite]).first->second;
+    Cutout cutout(*sheet.read(number));
+    if (sprites_[sprite].frames == 1) open_sheets_.erase(sprite);
+    return cutout;
+  } catch (const AssetError& error) {
+    report(error.what());
+    left_out_.insert(sprite);
+    open_sheets_.erase(sprite);
+    return {};
+  }
 }
 
 void Textures::load_all(Sprite sprite) {

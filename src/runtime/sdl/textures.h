@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 
 #include "runtime/sdl/cutout.h"
@@ -10,7 +11,7 @@ namespace brinco::sdl {
 
 // The pictures of a room. All are held packed, and those drawn lately as textures too. Every frame
 // is a texture of its own, so that filtering stops at its edge instead of reaching into the next
-// frame of the sheet. Throws AssetError.
+// frame of the sheet. A picture file that fails to decode is left out, with one line on stderr.
 class Textures {
  public:
   struct Frame {
@@ -33,12 +34,14 @@ class Textures {
   Frame& find_or_load(Sprite sprite, int number);
   void load(Sprite sprite, int number);
   void load_all(Sprite sprite);
+  Cutout cut_out(Sprite sprite, int number);
 
   SDL_Renderer* renderer_;
   const SpriteTable& sprites_;
   std::map<std::pair<Sprite, int>, Frame> frames_;
   std::vector<Frame*> textured_;
   std::map<Sprite, Sheet> open_sheets_;  // those whose later frames may yet be asked for
+  std::set<Sprite> left_out_;            // those whose file failed, for the rest of the run
   std::int64_t picture_ = 0;
 };
 
