@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <random>
 
+#include "runtime/report.h"
+
 namespace brinco {
 namespace {
 
@@ -51,9 +53,12 @@ std::optional<std::string> read_whole(int descriptor, std::uintmax_t limit,
     return std::nullopt;
   }
   const auto size = static_cast<std::uintmax_t>(status.st_size);
-  if (!S_ISREG(status.st_mode) || size > limit) {
-    error = std::make_error_code(S_ISREG(status.st_mode) ? std::errc::file_too_large
-                                                         : std::errc::invalid_argument);
+  if (!S_ISREG(status.st_mode)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+    return std::nullopt;
+  }
+  if (size > limit) {
+    error = std::make_error_code(std::errc::file_too_large);
     return std::nullopt;
   }
   std::string bytes(size, '\0');
@@ -90,6 +95,13 @@ std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit,
 std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit) {
   std::error_code ignored;
   return read_file(file, limit, ignored);
+}
+
+std::string read_asset(const fs::path& file) {
+  std::error_code error;
+  std::optional<std::string> bytes = read_file(file, kLargestFile, error);
+  if (!bytes) throw AssetError(file, "cannot be read: " + error.message());
+  return std::move(*bytes);
 }
 
 std::error_code replace_file(const fs::path& file, std::string_view bytes, Durability durability) {

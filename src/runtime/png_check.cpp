@@ -43,13 +43,12 @@ PictureSize size_in(const std::filesystem::path& file, std::string_view typed_he
 }  // namespace
 
 PictureSize check_png(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = read_file(file);
-  if (!bytes) throw AssetError(file, "cannot be opened");
-  if (!bytes->starts_with(kSignature)) throw AssetError(file, kNotPng);
+  const std::string bytes = read_asset(file);
+  if (!bytes.starts_with(kSignature)) throw AssetError(file, kNotPng);
 
-  std::string_view rest = std::string_view(*bytes).substr(kSignature.size());
+  std::string_view rest = std::string_view(bytes).substr(kSignature.size());
   const auto fault = [&](const std::string& what) {
-    return AssetError(file, what + " at byte " + std::to_string(bytes->size() - rest.size()));
+    return AssetError(file, what + " at byte " + std::to_string(bytes.size() - rest.size()));
   };
   std::optional<PictureSize> size;
   for (std::string_view type; type != kEndType;) {

@@ -17,11 +17,6 @@ constexpr std::uint32_t kTileNumber = (1U << 28U) - 1;
 
 constexpr double kLargestRoom = 1e7;  // px
 
-std::string read_text(const fs::path& file) {
-  if (std::optional<std::string> text = read_file(file)) return std::move(*text);
-  throw AssetError(file, "cannot be read");
-}
-
 Sprite sprite_of(const TiledXml& xml, pugi::xml_node owner, const SpriteTable& sprites) {
   const fs::path source = owner.child("image").attribute("source").value();
   const std::optional<Sprite> sprite = sprites.find(source.stem().string());
@@ -171,7 +166,7 @@ class MapParser {
 
 }  // namespace
 
-RoomData RoomReader::read(const fs::path& file) { return parse(file, read_text(file)); }
+RoomData RoomReader::read(const fs::path& file) { return parse(file, read_asset(file)); }
 
 RoomData RoomReader::parse(const fs::path& file, std::string_view text) {
   const TiledXml map(file, text, "map");
@@ -188,7 +183,7 @@ RoomData RoomReader::parse(const fs::path& file, std::string_view text) {
 const RoomReader::TileSet& RoomReader::tile_set(const fs::path& file) {
   if (const auto known = tile_sets_.find(file); known != tile_sets_.end()) return known->second;
 
-  const TiledXml xml(file, read_text(file), "tileset");
+  const TiledXml xml(file, read_asset(file), "tileset");
   TileSet tiles;
   for (const pugi::xml_node tile : xml.root().children("tile")) {
     const std::string type = tile.attribute("type").value();

@@ -80,8 +80,10 @@ Measure check(const std::filesystem::path& file, std::string_view bytes) {
   for (int count = 0, found = 0; (found = pages.next(page)) != 0; ++count) {
     if (ended) throw AssetError(file, kAfterEnd);
     if (found < 0) throw AssetError(file, "is damaged at page " + std::to_string(count + 1));
-    if (count == 0) measure.sample_rate = sample_rate_of(page);
-    if (measure.sample_rate == 0) throw AssetError(file, kNotVorbis);
+    if (count == 0) {
+      measure.sample_rate = sample_rate_of(page);
+      if (measure.sample_rate == 0) throw AssetError(file, kNotVorbis);
+    }
     ended = ogg_page_eos(&page) != 0;
     measure.samples = static_cast<double>(ogg_page_granulepos(&page));
   }
@@ -90,23 +92,17 @@ Measure check(const std::filesystem::path& file, std::string_view bytes) {
   return measure;
 }
 
-std::string read(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = read_file(file);
-  if (!bytes) throw AssetError(file, "cannot be opened");
-  return std::move(*bytes);
-}
-
 }  // namespace
 
 SoundInfo inspect_sound(const std::filesystem::path& folder, const SoundName& sound) {
   const std::string name(sound.name);
   const std::filesystem::path file = folder / (name + ".ogg");
-  const Measure measure = check(file, read(file));
+  const Measure measure = check(file, read_asset(file));
   return {name, file, sound.song, measure.samples / measure.sample_rate};
 }
 
 std::string read_sound(const SoundInfo& sound) {
-  std::string bytes = read(sound.file);
+  std::string bytes = read_asset(sound.file);
   check(sound.file, bytes);
   return bytes;
 }

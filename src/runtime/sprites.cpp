@@ -75,10 +75,9 @@ Rect SpriteInfo::bounds_at(Vec2 position, Vec2 scale, double angle) const {
 SpriteTable::SpriteTable(const std::filesystem::path& folder,
                          std::span<const std::string_view> named)
     : table_file_(folder / "sprites.json") {
-  const std::optional<std::string> text = read_file(table_file_);
-  if (!text) throw AssetError(table_file_, "cannot be read");
+  const std::string text = read_asset(table_file_);
   try {
-    const json groups = json::parse(*text);
+    const json groups = json::parse(text);
     for (const auto& [group, rows] : groups.items()) {
       for (const auto& [name, row] : rows.items()) {
         sprites_.push_back(read_row(name, row, folder / group));
