@@ -45,6 +45,8 @@ void run(Game& game, sdl::Window& window, sdl::Host& host) {
 }
 
 void play() {
+  const std::filesystem::path saves = sdl::find_save_folder(kSaveFolderName);
+  const FolderLock lock = claim_save_folder(saves);
   const Registry registry = make_registry();
   const Assets assets(catalogue(), find_asset_folder());
 
@@ -52,8 +54,7 @@ void play() {
   sdl::Mixer mixer(assets.sounds());
   sdl::Host host;
   NoAds ads;
-  Game game(registry, assets, {mixer, ads, host, sdl::find_save_folder(kSaveFolderName)},
-            std::random_device()());
+  Game game(registry, assets, {mixer, ads, host, saves}, std::random_device()());
 
   run(game, window, host);
   game.world.close();
@@ -66,6 +67,10 @@ int main() {
   try {
     brinco::play();
     return EXIT_SUCCESS;
+  } catch (const brinco::FolderInUse& error) {
+    brinco::report(error.what());
+    brinco::sdl::show_alert(brinco::kTitle, error.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     brinco::report(error.what());
     return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "core/names.h"
 #include "core/state.h"
+#include "runtime/folder_lock.h"
 #include "runtime/ini_store.h"
 #include "runtime/services.h"
 #include "runtime/snapshot_slot.h"
@@ -34,5 +35,9 @@ struct Game {
 };
 
 void request_interstitial(Ads& ads);
+
+// Takes the save folder for this copy of the game alone, before any game on it starts, and
+// removes what saves that a crash or a kill cut short left there. Throws FolderInUse.
+FolderLock claim_save_folder(const std::filesystem::path& folder);
 
 }  // namespace brinco

@@ -17,8 +17,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDraftNameTries = 8;  // names are random, so a second try all but never happens
+constexpr std::string_view kDraftEnding = ".new";
+constexpr std::size_t kDraftTagDigits = 16;  // hexadecimal, between the file's name and the ending
+constexpr int kMostLinks = 40;               // as many as the system follows in a path
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// "practica.0123456789abcdef.new" is a draft of "practica".
+bool is_draft_of(std::string_view name, std::string_view file) {
+  const std::size_t tag = file.size() + 1;
+  if (name.size() != tag + kDraftTagDigits + kDraftEnding.size() || !name.starts_with(file) ||
+      name[file.size()] != '.' || !name.ends_with(kDraftEnding)) {
+    return false;
+  }
+  const std::string_view digits = name.substr(tag, kDraftTagDigits);
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
 
 // A new file beside `file` that no other process or call has open: it never opens one that exists,
 // nor follows a link. Its name goes to `draft`.
@@ -26,12 +40,46 @@ int create_draft(const fs::path& file, fs::path& draft) {
   std::random_device random;
   for (int tries = 0; tries < kDraftNameTries; ++tries) {
     std::array<char, 24> tag{};
-    std::snprintf(tag.data(), tag.size(), ".%08x%08x.new", random(), random());
+    std::snprintf(tag.data(), tag.size(), ".%08x%08x%s", random(), random(), kDraftEnding.data());
     draft = fs::path(file) += tag.data();
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor != -1 || errno != EEXIST) return descriptor;
   }
   return -1;
+}
+
+bool is_link(const fs::path& file) {
+  struct stat status {};
+  return lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The file that a write to `file` replaces: the last target of its links, if it is one.
+fs::path followed(const fs::path& file, std::error_code& error) {
+  fs::path target = file;
+  for (int links = 0; is_link(target); ++links) {
+    const fs::path next = fs::read_symlink(target, error);
+    if (links == kMostLinks) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    if (error) return {};
+    target = target.parent_path() / next;  // an absolute `next` stands for itself
+  }
+  return target;
+}
+
+// The draft takes the place of a file with its mode, so that a private file stays private.
+std::error_code keep_mode(int draft, const fs::path& target) {
+  struct stat status {};
+  if (stat(target.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : last_error();
+  return fchmod(draft, status.st_mode & ALLPERMS) == 0 ? std::error_code() : last_error();
+}
+
+// Without this, a power cut could bring back the old file after the rename.
+std::error_code sync_folder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor == -1) return last_error();
+  std::error_code error;
+  if (fsync(descriptor) != 0 && errno != EINVAL) error = last_error();  // EINVAL: it cannot be
+  close(descriptor);
+  return error;
 }
 
 std::error_code write_all(int descriptor, std::string_view bytes, Durability durability) {
@@ -107,19 +155,37 @@ std::string read_asset(const fs::path& file) {
 std::error_code replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
+  const fs::path target = error ? fs::path() : followed(file, error);
   if (error) return error;
 
   fs::path draft;
-  const int descriptor = create_draft(file, draft);
+  const int descriptor = create_draft(target, draft);
   if (descriptor == -1) return last_error();
-  error = write_all(descriptor, bytes, durability);
+  error = keep_mode(descriptor, target);
+  if (!error) error = write_all(descriptor, bytes, durability);
   if (close(descriptor) != 0 && !error) error = last_error();
-  if (!error) fs::rename(draft, file, error);
+  if (!error) fs::rename(draft, target, error);
   if (error) {
     std::error_code nothing_to_remove;
     fs::remove(draft, nothing_to_remove);
+    return error;
   }
-  return error;
+  return durability == Durability::synced ? sync_folder(target.parent_path()) : error;
+}
+
+void remove_drafts(const fs::path& file) {
+  std::error_code error;
+  const fs::path target = followed(file, error);
+  for (const fs::path& written : {file, target}) {
+    const std::string name = written.filename().string();
+    for (fs::directory_iterator entry(written.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+      std::error_code ignored;
+      const bool plain = entry->symlink_status(ignored).type() == fs::file_type::regular;
+      if (plain && is_draft_of(entry->path().filename().string(), name))
+        fs::remove(*entry, ignored);
+    }
+  }
 }
 
 }  // namespace brinco

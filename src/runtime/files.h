@@ -28,8 +28,13 @@ enum class Durability {
 };
 
 // Writes a draft of its own beside `file` and renames it, so that a reader finds all of the old
-// bytes or all of the new, even while other processes replace the same file.
+// bytes or all of the new, even while other processes replace the same file. The new file keeps
+// the old one's mode. A link stays a link: the file that it leads to is replaced, beside itself.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& file,
                                            std::string_view bytes, Durability durability);
+
+// Removes the drafts of `file`, and of the file that it links to, that writes cut short by a crash
+// or a kill left behind. Only the one process that writes `file` may call it, before it writes.
+void remove_drafts(const std::filesystem::path& file);
 
 }  // namespace brinco

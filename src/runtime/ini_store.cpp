@@ -56,7 +56,8 @@ std::optional<std::string> heading_in(std::string_view line) {
   std::string heading(head);
   if (head.find(']') != std::string_view::npos) return heading;
   const std::size_t name = head.find_first_not_of(" \t", 1);
-  if (name == std::string_view::npos || std::isalpha(head[name]) == 0) return std::nullopt;
+  if (name == std::string_view::npos || std::isalpha(static_cast<unsigned char>(head[name])) == 0)
+    return std::nullopt;
   return heading += ']';
 }
 
@@ -79,19 +80,38 @@ std::string defused(std::string text) {
   return safe;
 }
 
-// Why the file cannot be read, or nothing if it can. A missing one is empty.
-std::optional<std::string> load(CSimpleIniA& ini, const std::filesystem::path& file) {
+bool holds_a_key(const CSimpleIniA& ini) {
+  CSimpleIniA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  return std::ranges::any_of(sections,
+                             [&](const auto& name) { return ini.GetSectionSize(name.pItem) > 0; });
+}
+
+struct Loaded {
+  std::optional<std::string> fault;  // why the file cannot be read
+  bool zeros = false;                // it held only zero bytes, which is nothing to keep
+};
+
+// A missing file is empty, and so is one of zero bytes, as a crash may leave it. Zero bytes among
+// text in which no key can be read are a sign of some other encoding, such as UTF-16 without a
+// byte order mark: then the file holds what a write would lose.
+Loaded load(CSimpleIniA& ini, const std::filesystem::path& file) {
   ini.SetUnicode();  // skips a byte order mark
   ini.SetSpaces(false);
   std::error_code error;
   std::optional<std::string> text = read_file(file, kLargestProfile, error);
   if (!text) {
-    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-    return error.message();
+    if (error == std::errc::no_such_file_or_directory) return {};
+    return {.fault = error.message()};
   }
+  if (text->empty()) return {};
+  if (text->find_first_not_of('\0') == std::string::npos) return {.zeros = true};
   const bool utf16 = text->starts_with("\xff\xfe") || text->starts_with("\xfe\xff");
-  if (utf16 || ini.LoadData(defused(std::move(*text))) < 0) return "not in the expected encoding";
-  return std::nullopt;
+  const bool wide = text->find('\0') != std::string::npos;
+  if (utf16 || ini.LoadData(defused(std::move(*text))) < 0 || (wide && !holds_a_key(ini))) {
+    return {.fault = "not in the expected encoding"};
+  }
+  return {};
 }
 
 }  // namespace
@@ -101,9 +121,13 @@ IniStore::IniStore(std::filesystem::path file, std::string section)
 
 bool IniStore::read(std::span<Entry> entries) const {
   CSimpleIniA ini;
-  const std::optional<std::string> fault = load(ini, file_);
-  if (fault && !failing_)
-    report(file_.string() + ": cannot be read: " + *fault + "; the defaults stand in");
+  const auto [fault, zeros] = load(ini, file_);
+  if (fault && !failing_) {
+    report(file_.string() + ": cannot be read: " + *fault +
+           "; the defaults stand in, and nothing is saved to it while it cannot be read");
+  }
+  if (zeros)
+    report(file_.string() + ": holds only zero bytes; the defaults stand in and replace it");
   failing_ = failing_ || fault;
   for (Entry& entry : entries) {
     const auto unsaved = std::ranges::find(unsaved_, entry.key, &Entry::key);
@@ -130,7 +154,7 @@ void IniStore::write(std::span<const Entry> entries) {
 // Returns what went wrong, if anything did.
 std::string IniStore::save_unsaved() const {
   CSimpleIniA ini;
-  if (const auto fault = load(ini, file_)) return *fault + ", so it is left alone";
+  if (const auto fault = load(ini, file_).fault) return *fault + ", so it is left alone";
 
   bool changed = false;
   for (const auto& [key, value] : unsaved_) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -157,11 +158,88 @@ TEST_F(Saving, TheStoreLeavesAnUnreadableFileAloneAndCatchesUpLater) {
   EXPECT_EQ(read(store, "b"), 3);
 }
 
-TEST_F(Saving, TheStoreLeavesAFileInAnotherEncodingAlone) {
-  const std::string utf16("\xff\xfe[\0m\0]\0", 8);
-  put(utf16);
-  EXPECT_EQ(1, lines_reported_by([&] { write(store, "a", 1); }));
-  EXPECT_EQ(read_file(file), utf16);
+// Text in code units of `width` bytes, as editors save it without a byte order mark.
+std::string widened(std::string_view text, std::size_t width, std::endian order) {
+  std::string wide;
+  for (const char unit : text) {
+    std::string padded(width, '\0');
+    padded[order == std::endian::little ? 0 : width - 1] = unit;
+    wide += padded;
+  }
+  return wide;
+}
+
+TEST_F(Saving, TheStoreLeavesAFileInAnotherEncodingAloneAndSaysSo) {
+  const std::string text = "[mine]\nkey=3\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"UTF-16 with a mark", "\xff\xfe" + widened(text, 2, std::endian::little)},
+      {"UTF-16LE", widened(text, 2, std::endian::little)},
+      {"UTF-16BE", widened(text, 2, std::endian::big)},
+      {"UTF-32LE", widened(text, 4, std::endian::little)},
+      {"UTF-32BE", widened(text, 4, std::endian::big)},
+      {"spaced by zero bytes", widened(text, 7, std::endian::big)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    put(bytes);
+    IniStore profile(file, "mine");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read(profile, "key"), kDefault);
+    write(profile, "key", 4);
+    write(profile, "other", 5);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr("nothing is saved"));
+    EXPECT_EQ(read_file(file), bytes);
+  }
+}
+
+TEST_F(Saving, AFileOfOnlyZeroBytesHoldsNothingAndIsReplacedWithOneLine) {
+  put(std::string(4096, '\0'));
+  EXPECT_EQ(1, lines_reported_by([&] {
+              EXPECT_TRUE(store.read({}));
+              write(store, "key", 2);
+            }));
+  EXPECT_EQ(read_file(file), "[mine]\nkey=2\n");
+}
+
+// The user may keep the profile elsewhere, such as in a synced folder, or private.
+TEST_F(Saving, ASaveGoesThroughALinkAndKeepsTheFileMode) {
+  const fs::path elsewhere = folder.path() / "elsewhere";
+  create_directory(elsewhere);
+  const auto save_through = [&](const fs::path& link) {
+    IniStore(link, "mine").write(std::array{IniStore::Entry{"key", 2}});
+    SnapshotSlot(link.string() + ".slot").save("new", 7);
+  };
+  const std::pair<const char*, fs::path> links[] = {
+      {"relative", "elsewhere/target"},
+      {"absolute", elsewhere / "target"},
+      {"to a link", "elsewhere/hop"},
+  };
+  create_symlink("target", elsewhere / "hop");
+  create_symlink("target.slot", elsewhere / "hop.slot");
+  for (const auto& [name, target] : links) {
+    SCOPED_TRACE(name);
+    for (const std::string ending : {"", ".slot"}) {
+      fs::path link = folder.path() / ("link" + ending);
+      remove(link);
+      create_symlink(target.string() + ending, link);
+      std::ofstream(elsewhere / ("target" + ending)) << "[mine]\nkey=1\n";
+      permissions(elsewhere / ("target" + ending), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    save_through(folder.path() / "link");
+
+    for (const std::string ending : {"", ".slot"}) {
+      const fs::path link = folder.path() / ("link" + ending);
+      EXPECT_TRUE(is_symlink(link));
+      EXPECT_EQ(read_symlink(link), target.string() + ending);
+      EXPECT_EQ(status(elsewhere / ("target" + ending)).permissions(),
+                fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(read(IniStore(folder.path() / "link", "mine"), "key"), 2);
+    EXPECT_EQ(SnapshotSlot(folder.path() / "link.slot").load(7), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 4) << "no draft is left";
+  }
 }
 
 TEST_F(Saving, TheStoreReadsTheKeysUnderAHeadingThatLooksDamaged) {
@@ -299,19 +377,23 @@ TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {
   }
 }
 
-TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNew) {
+// The next start of a killed copy removes the drafts that its saves left.
+TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNewAndDraftsToRemove) {
   constexpr int kKills = 200;
   constexpr std::size_t kSnapshotSize = 50'000;
   std::vector<IniStore::Entry> entries(30);
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i].key = "key" + std::to_string(i);
-  SnapshotSlot checkpoint(folder.path() / "slot");
+  const fs::path slot_file = folder.path() / "slot";
+  SnapshotSlot checkpoint(slot_file);
   const auto save_next = [&] {
     for (IniStore::Entry& entry : entries) ++entry.value;
     store.write(entries);
     checkpoint.save(std::string(kSnapshotSize, 'x'), 7);
   };
+  const auto files_left = [&] { return std::distance(fs::directory_iterator(folder.path()), {}); };
 
   Random random(1);
+  int drafts_left = 0;
   for (int round = 0; round < kKills; ++round) {
     const double before = entries[0].value;
     ASSERT_NO_FATAL_FAILURE(kill_while_repeating(save_next, random.between(0, 1)));
@@ -321,7 +403,13 @@ TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNew) {
     ASSERT_GT(entries[0].value, before);
     for (const IniStore::Entry& entry : entries) ASSERT_EQ(entry.value, entries[0].value);
     ASSERT_TRUE(checkpoint.load(7));
+
+    drafts_left += static_cast<int>(files_left()) - 2;
+    remove_drafts(file);
+    remove_drafts(slot_file);
+    ASSERT_EQ(files_left(), 2);
   }
+  EXPECT_GT(drafts_left, 0) << "no kill came in the middle of a save";
 }
 
 // Two copies of the game on one save folder: whatever either reads is one whole version.

@@ -28,6 +28,7 @@ Headless::Options read_options(std::span<char*> arguments) {
 
 int drive(const Headless::Options& options) {
   Headless headless(options);
+  const FolderLock lock = claim_save_folder(headless.saves);  // as the game does
   Driver driver(headless);
   for (std::string line; std::getline(std::cin, line);) {
     if (const auto answer = driver.execute(line)) std::cout << *answer << '\n' << std::flush;

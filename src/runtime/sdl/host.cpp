@@ -13,4 +13,8 @@ std::filesystem::path find_save_folder(const char* program) {
   return "/dev/null";
 }
 
+void show_alert(const char* title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), nullptr);
+}
+
 }  // namespace brinco::sdl

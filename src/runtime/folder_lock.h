@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace brinco {
+
+// Another running process holds the folder.
+class FolderInUse : public std::runtime_error {
+ public:
+  explicit FolderInUse(const std::filesystem::path& folder);
+};
+
+// Holds a folder for this process alone for as long as it lives, so that no two copies of a
+// program write the same files. The system lets go when the process ends, however it ends, and no
+// child process inherits the hold.
+class FolderLock {
+ public:
+  // Makes the folder if need be. Throws FolderInUse. A folder that cannot be locked, as on a file
+  // system without locks, is reported in one line and not held.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&&) = delete;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  bool held() const { return descriptor_ != -1; }
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace brinco
