@@ -14,7 +14,7 @@ namespace brinco {
 
 FolderInUse::FolderInUse(const std::filesystem::path& folder)
     : std::runtime_error(folder.string() +
-                         ": another copy is using this folder, so this one stops") {}
+                         ": another copy of the game is using this folder, so this one stops") {}
 
 // The lock is on the folder itself, which leaves nothing behind in it. A folder that cannot be
 // opened is not held, and the saves in it say for themselves that they fail.

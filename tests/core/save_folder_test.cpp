@@ -62,7 +62,7 @@ TEST(SaveFolder, ASecondCopyIsRefusedAndChangesNothingTillTheFirstIsKilled) {
   std::ofstream(saves.path() / kDraft) << "a save in progress";
 
   EXPECT_THAT(refusal_of(saves.path()),
-              HasSubstr(saves.path().string() + ": another copy is using this folder"));
+              HasSubstr(saves.path().string() + ": another copy of the game is using this folder"));
   EXPECT_THAT(names_in(saves.path()), testing::ElementsAre(kDraft));
 
   kill(first, SIGKILL);

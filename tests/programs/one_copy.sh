@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# One copy of the game at a time on a save folder. A second copy is refused with one line and
+# changes nothing, while the first saves on; a copy killed at any moment lets the next one in, which
+# clears away the drafts that its saves left, and every win stays.
+#   one_copy.sh BUILD_FOLDER
+set -euo pipefail
+readonly KILLS=10 # copies killed at random moments of a winning run
+
+build=$(realpath "$1")
+walkthrough=$(realpath "$(dirname "$0")/../walkthroughs/NIVEL_01.txt")
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+saves=$work/saves
+
+fail() {
+    echo "$*"
+    exit 1
+}
+folder() { (cd saves && ls -A && cat -- * | md5sum); }
+won() { grep -Eq '^global\.winner\[01\] ?= ?"?1' saves/data.ini; }
+commands() { grep -cv -e '^#' -e '^$' "$@"; }
+answered() { (($(wc -l <first.answers) >= $1)); }
+
+# The first copy reaches the main menu, and waits for more of its script.
+mkfifo script
+"$build/brinco-drive" --saves "$saves" <script >first.answers 2>first.errors &
+first=$!
+exec 3>script
+echo "run 300" >&3
+until answered 1; do
+    kill -0 $first 2>/dev/null || fail "the first copy stopped: $(cat first.errors)"
+    sleep 0.1
+done
+before=$(folder)
+
+status=0
+"$build/brinco-drive" --saves "$saves" <<<"run 300" >second.answers 2>second.errors || status=$?
+if ((status != 2 || $(wc -l <second.errors) != 1)) ||
+    ! grep -qF "$saves: another copy of the game is using this folder" second.errors; then
+    fail "a second copy ended with $status and said: $(cat second.errors)"
+fi
+[[ ! -s second.answers && $(folder) == "$before" ]] || fail "the second copy changed the folder"
+
+# The first copy goes on saving: it wins level 1. Then it dies, without a chance to clean up.
+cat "$walkthrough" >&3
+until answered $((1 + $(commands "$walkthrough"))); do sleep 0.1; done
+won || fail "the first copy's win was not saved"
+kill -KILL $first
+wait $first 2>/dev/null || true
+
+# What saves cut short leave: drafts of both files, beside the files that they would replace.
+for file in data.ini practica; do
+    echo "half a save" >"saves/$file.0123456789abcdef.new"
+done
+for ((kill = 1; kill <= KILLS; kill++)); do
+    "$build/brinco-drive" --saves "$saves" <"$walkthrough" >/dev/null 2>&1 &
+    sleep "0.$((RANDOM % 10))"
+    kill -KILL $! 2>/dev/null || true
+    wait $! 2>/dev/null || true
+done
+
+echo "run 300" | "$build/brinco-drive" --saves "$saves" >/dev/null
+left=$(ls -A saves | grep -vx -e data.ini -e practica || true)
+[[ -z $left ]] || fail "left in the save folder: $left"
+won || fail "the win was lost"
