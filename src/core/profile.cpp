@@ -57,7 +57,7 @@ void load_profile(Game& game) {
   for (const Slot& slot : slots_of(defaults)) entries.push_back(slot.entry());
 
   // Defaults that only stand in for an unreadable file must not replace it once it can be read.
-  if (game.profile.read(entries)) game.profile.write(entries);
+  if (game.profile.read(entries)) game.profile.complete(entries);
 
   const auto slots = slots_of(game.state);
   for (std::size_t i = 0; i < slots.size(); ++i) *slots[i].value = entries[i].value;

@@ -142,23 +142,27 @@ void IniStore::write(std::span<const Entry> entries) {
     std::erase_if(unsaved_, [&](const Entry& older) { return older.key == entry.key; });
     unsaved_.push_back(entry);
   }
-  const std::string fault = save_unsaved();
-  if (fault.empty()) {
-    unsaved_.clear();
-  } else if (!failing_) {
-    report(file_.string() + ": not saved: " + fault);
-  }
+  if (note(save(unsaved_, Keys::all))) unsaved_.clear();
+}
+
+void IniStore::complete(std::span<const Entry> entries) { note(save(entries, Keys::missing)); }
+
+// Says once what went wrong, if anything did, and whether all went well.
+bool IniStore::note(const std::string& fault) {
+  if (!fault.empty() && !failing_) report(file_.string() + ": not saved: " + fault);
   failing_ = !fault.empty();
+  return fault.empty();
 }
 
 // Returns what went wrong, if anything did.
-std::string IniStore::save_unsaved() const {
+std::string IniStore::save(std::span<const Entry> entries, Keys keys) const {
   CSimpleIniA ini;
   if (const auto fault = load(ini, file_).fault) return *fault + ", so it is left alone";
 
   bool changed = false;
-  for (const auto& [key, value] : unsaved_) {
-    if (parse_real(ini.GetValue(section_.c_str(), key.c_str())) == value) continue;
+  for (const auto& [key, value] : entries) {
+    const std::optional<double> stored = parse_real(ini.GetValue(section_.c_str(), key.c_str()));
+    if (stored == value || (stored && keys == Keys::missing)) continue;
     ini.SetValue(section_.c_str(), key.c_str(), format_real(value).c_str());
     changed = true;
   }

@@ -24,9 +24,15 @@ class IniStore {
   // Replaces the file, unless that would change nothing. If it cannot, it says so once, and the
   // values are kept for later reads and for the next write.
   void write(std::span<const Entry> entries);
+  // Writes those entries that the file holds no number for, as `write` does, but keeps none of
+  // them if it cannot: what the file holds by the next write counts.
+  void complete(std::span<const Entry> entries);
 
  private:
-  std::string save_unsaved() const;
+  enum class Keys { all, missing };
+
+  bool note(const std::string& fault);
+  std::string save(std::span<const Entry> entries, Keys keys) const;
 
   std::filesystem::path file_;
   std::string section_;

@@ -377,6 +377,22 @@ TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {
   }
 }
 
+// Filling in the keys that a file lacks keeps nothing back to write later over what has changed.
+TEST_F(Saving, KeysThatCouldNotBeFilledInDoNotComeBackOverNewerValues) {
+  const std::string padding = "padding=" + std::string(1000, 'x') + "\n";
+  put("[mine]\nwon=0\n" + padding);
+  std::array entries{IniStore::Entry{"won", kDefault}, IniStore::Entry{"missing", 7}};
+  ASSERT_TRUE(store.read(entries));
+  EXPECT_EQ(
+      1, lines_reported_by([&] { while_full(folder.path(), [&] { store.complete(entries); }); }));
+
+  put("[mine]\nwon=1\n" + padding);
+  write(store, "option", 5);
+  EXPECT_EQ(read(IniStore(file, "mine"), "won"), 1);
+  EXPECT_EQ(read(IniStore(file, "mine"), "option"), 5);
+  EXPECT_EQ(read(IniStore(file, "mine"), "missing"), kDefault);
+}
+
 // The next start of a killed copy removes the drafts that its saves left.
 TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldFilesOrTheNewAndDraftsToRemove) {
   constexpr int kKills = 200;
