@@ -67,12 +67,58 @@ TEST(Assets, SayWhatIsWrongWithAFile) {
       {table, R"({"all": {"box": {"origin": [0, 0]}}})", "size"},
       {table, R"({"all": {"box": {"size": [9, 9], "origin": [0, 0], "density": 0}}})", "no frame"},
       {"sprites/all/box.png", png_of_size(60, 20), "too small"},
+      {"sprites/all/box.png", png_claiming(1'000'000, 1'000'000), "larger than any sheet"},
+      {"sprites/all/box.png", png_claiming(4000, 4000), "larger than its frames need"},
       {"sounds/thud.ogg", std::string(100, 'x'), "not an Ogg Vorbis"},
   };
   for (const auto& [file, bytes, fault] : cases) {
+    SCOPED_TRACE(fault);
     const AssetFolder folder;
     folder.write(file, bytes);
     EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / file, fault));
+  }
+}
+
+// Each row changes a number of the box's row in the table.
+TEST(Assets, RefuseASpriteNumberThatNoSheetCouldHold) {
+  const struct {
+    std::string from, to;
+  } cases[] = {
+      {R"("frames": 4)", R"("frames": 2000000000)"},
+      {R"("frames": 4)", R"("frames": 1e10)"},
+      {R"("frames": 4)", R"("frames": -1)"},
+      {R"("frames": 4)", R"("frames": 0.5)"},
+      {R"("density": 1)", R"("density": 1e300)"},
+      {R"("density": 1)", R"("density": -1)"},
+      {R"("size": [20, 20])", R"("size": [1e300, 20])"},
+      {R"("origin": [10, 10])", R"("origin": [10, -1e300])"},
+  };
+  const std::string table = "sprites/sprites.json";
+  for (const auto& [from, to] : cases) {
+    SCOPED_TRACE(to);
+    const AssetFolder folder;
+    std::string text = read_file(folder.path() / table).value();
+    text.replace(text.find(from), from.size(), to);
+    folder.write(table, text);
+    // Big enough for two billion frames, so that only the table can be at fault.
+    folder.write("sprites/all/box.png", png_claiming(40'000, 20'000'000));
+    const std::string key = from.substr(1, from.find('"', 1) - 1);
+    EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / table, "box's " + key));
+  }
+}
+
+TEST(Assets, TakeASheetWithLessThanAFrameToSpareAtItsRightAndBottom) {
+  const SpriteInfo box{.frames = 4, .frame_width = 20, .frame_height = 20};
+  const struct {
+    std::int64_t width, height;
+    bool fits;
+  } cases[] = {
+      {40, 40, true},  {80, 20, true},   {20, 80, true},  {60, 40, true},
+      {59, 59, true},  {19, 80, false},  {40, 39, false}, {40, 60, false},
+      {60, 60, false}, {100, 20, false}, {0, 0, false},
+  };
+  for (const auto& [width, height, fits] : cases) {
+    EXPECT_EQ(box.sheet_fault(width, height) == nullptr, fits) << width << " x " << height;
   }
 }
 
@@ -99,6 +145,7 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
       {sound, [](std::string& bytes) { bytes.resize(bytes.rfind("OggS")); }, "is cut short"},
   };
   for (const auto& [file, spoil, fault] : cases) {
+    SCOPED_TRACE(fault);
     const AssetFolder folder;
     std::string bytes = read_file(folder.path() / file).value();
     spoil(bytes);
