@@ -1,3 +1,5 @@
+#include <ogg/ogg.h>
+
 #include <functional>
 #include <set>
 
@@ -26,6 +28,24 @@ auto one_line_about(const std::filesystem::path& file, const std::string& fault)
 
 std::string map_of_objects(const std::string& objects) {
   return map_with("<objectgroup>" + objects + "</objectgroup>");
+}
+
+// An Ogg page is a header of fixed size, whose last byte counts the lacing values after it, and
+// then a body as long as they add up to.
+constexpr std::size_t kOggHeader = 27;  // bytes
+constexpr std::size_t kOggSerialAt = 14;
+
+std::size_t ogg_page_size(std::string_view page) {
+  const auto lacing = page.substr(kOggHeader, static_cast<unsigned char>(page[kOggHeader - 1]));
+  std::size_t size = kOggHeader + lacing.size();
+  for (const char value : lacing) size += static_cast<unsigned char>(value);
+  return size;
+}
+
+std::size_t ogg_page_start(std::string_view bytes, int number) {
+  std::size_t start = 0;
+  for (int page = 0; page < number; ++page) start += ogg_page_size(bytes.substr(start));
+  return start;
 }
 
 TEST(Assets, NameTheFileThatIsMissingOrCutShort) {
@@ -130,6 +150,24 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
     return [=](std::string& bytes) { bytes.at(std::size_t(fraction * (bytes.size() - 1))) ^= 1; };
   };
   const Spoil append = [](std::string& bytes) { bytes += 'x'; };
+  const auto remove_page = [](int number) -> Spoil {
+    return [=](std::string& bytes) {
+      const std::size_t start = ogg_page_start(bytes, number);
+      bytes.erase(start, ogg_page_size(std::string_view(bytes).substr(start)));
+    };
+  };
+  // A page of a stream with another serial number, whose CRC holds.
+  const auto move_page = [](int number) -> Spoil {
+    return [=](std::string& bytes) {
+      const std::size_t start = ogg_page_start(bytes, number);
+      const auto size = static_cast<long>(ogg_page_size(std::string_view(bytes).substr(start)));
+      auto* page = reinterpret_cast<unsigned char*>(&bytes[start]);
+      page[kOggSerialAt] ^= 1;
+      const long header = static_cast<long>(kOggHeader) + page[kOggHeader - 1];
+      ogg_page spoilt{page, header, page + header, size - header};
+      ogg_page_checksum_set(&spoilt);
+    };
+  };
   const struct {
     std::string file;
     Spoil spoil;
@@ -142,6 +180,8 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
       {sound, flip_at(0.75), "is damaged at page"},
       {sound, flip_at(1), "is damaged at page"},
       {sound, append, "goes on after its last page"},
+      {sound, remove_page(2), "is damaged at page 3, after a gap"},
+      {sound, move_page(2), "is damaged at page 3, of another stream"},
       {sound, [](std::string& bytes) { bytes.resize(bytes.rfind("OggS")); }, "is cut short"},
   };
   for (const auto& [file, spoil, fault] : cases) {
