@@ -7,7 +7,8 @@
 namespace brinco::sdl {
 namespace {
 
-// What a chunk beside the picture's own may take. A sheet needs none; a few small ones are common.
+// What libpng may keep of the chunks beside the pixels: a sheet has at most a palette and its
+// transparency, of 768 bytes or less.
 constexpr png_alloc_size_t kMostChunkBytes = 1U << 20U;
 constexpr png_uint_32 kMostChunks = 64;
 
@@ -18,7 +19,7 @@ void on_error(png_structp png, png_const_charp message) {
 
 void on_warning(png_structp, png_const_charp) {}
 
-// The file may have changed since it was checked, and then libpng must not take what it claims.
+// Even a file that has changed since it was checked cannot make libpng take much memory.
 void set_limits(png_structp png) {
   png_set_user_limits(png, kMostSheetSide, kMostSheetSide);
   png_set_chunk_malloc_max(png, kMostChunkBytes);
