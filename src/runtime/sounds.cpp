@@ -70,20 +70,31 @@ double sample_rate_of(const ogg_page& page) {
   return rate;
 }
 
-// Damage anywhere fails some page's CRC; a stream that is cut short lacks its last page.
+// `index` counts the pages found before, which the message counts from 1.
+AssetError damaged_at(const std::filesystem::path& file, int index, const std::string& why = "") {
+  return AssetError(file, "is damaged at page " + std::to_string(index + 1) + why);
+}
+
+// Damage anywhere fails some page's CRC, a page that is missing breaks the run of their numbers,
+// and a stream that is cut short lacks its last page. A sound is one stream, whose pages all bear
+// its serial number.
 Measure check(const std::filesystem::path& file, std::string_view bytes) {
   if (!bytes.starts_with(kCapture)) throw AssetError(file, kNotVorbis);
   Pages pages(bytes);
   Measure measure;
   ogg_page page{};
   bool ended = false;
+  int serial = 0;
   for (int count = 0, found = 0; (found = pages.next(page)) != 0; ++count) {
     if (ended) throw AssetError(file, kAfterEnd);
-    if (found < 0) throw AssetError(file, "is damaged at page " + std::to_string(count + 1));
+    if (found < 0) throw damaged_at(file, count);
     if (count == 0) {
       measure.sample_rate = sample_rate_of(page);
       if (measure.sample_rate == 0) throw AssetError(file, kNotVorbis);
+      serial = ogg_page_serialno(&page);
     }
+    if (ogg_page_serialno(&page) != serial) throw damaged_at(file, count, ", of another stream");
+    if (ogg_page_pageno(&page) != count) throw damaged_at(file, count, ", after a gap");
     ended = ogg_page_eos(&page) != 0;
     measure.samples = static_cast<double>(ogg_page_granulepos(&page));
   }

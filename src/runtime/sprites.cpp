@@ -1,5 +1,6 @@
 #include "runtime/sprites.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "runtime/files.h"
@@ -11,29 +12,71 @@ namespace {
 
 using nlohmann::json;
 
-Vec2 read_pair(const json& pair, std::size_t first = 0) {
-  return {pair.at(first).get<double>(), pair.at(first + 1).get<double>()};
-}
+// Far beyond any number that a real sprite has, so that one past them is a slip.
+constexpr double kMostRoomPixels = 1e6;
+constexpr double kMostDensity = 64;  // picture pixels per room pixel
+constexpr double kMostFrames = 4096;
 
-Shape read_mask(const json& row, const Rect& picture) {
-  if (row.contains("circle")) {
-    const auto radius = row["circle"].get<double>();
+// What a number of the table may be.
+struct Bounds {
+  double least = 0;
+  double most = 0;
+  bool whole = false;
+};
+constexpr Bounds kPlace{-kMostRoomPixels, kMostRoomPixels};
+constexpr Bounds kExtent{0, kMostRoomPixels};
+constexpr Bounds kDensity{0, kMostDensity};
+constexpr Bounds kFrames{1, kMostFrames, true};
+
+// One sprite's row of the table. Each number is checked as a double before anything is made of it,
+// so that no product of them overflows and no conversion to int is out of range.
+class Row {
+ public:
+  Row(const std::filesystem::path& table, const std::string& name, const json& row)
+      : table_(table), name_(name), row_(row) {}
+
+  bool has(const char* key) const { return row_.contains(key); }
+  bool flag(const char* key) const { return row_.value(key, false); }
+  double number(const char* key, Bounds bounds) const { return checked(row_.at(key), key, bounds); }
+  Vec2 pair(const char* key, Bounds bounds, std::size_t first = 0) const {
+    const json& numbers = row_.at(key);
+    return {checked(numbers.at(first), key, bounds), checked(numbers.at(first + 1), key, bounds)};
+  }
+
+ private:
+  double checked(const json& value, const char* key, Bounds bounds) const {
+    const auto number = value.get<double>();
+    const bool inside = number >= bounds.least && number <= bounds.most;  // false for NaN
+    if (!inside || (bounds.whole && number != std::floor(number))) {
+      throw AssetError(table_, name_ + "'s " + key + " cannot be " + value.dump());
+    }
+    return number;
+  }
+
+  const std::filesystem::path& table_;
+  const std::string& name_;
+  const json& row_;
+};
+
+Shape read_mask(const Row& row, const Rect& picture) {
+  if (row.has("circle")) {
+    const double radius = row.number("circle", kExtent);
     return {.centre = {}, .half = {radius, radius}, .round = true};
   }
   const Rect box =
-      row.contains("box") ? Rect::at(read_pair(row["box"]), read_pair(row["box"], 2)) : picture;
+      row.has("box") ? Rect::at(row.pair("box", kPlace), row.pair("box", kExtent, 2)) : picture;
   return {.centre = box.centre(), .half = box.size() / 2};
 }
 
-SpriteInfo read_row(const std::string& name, const json& row, const std::filesystem::path& folder) {
+SpriteInfo read_row(const std::string& name, const Row& row, const std::filesystem::path& folder) {
   SpriteInfo sprite;
   sprite.name = name;
-  sprite.picture = Rect::at(read_pair(row.at("origin")) * -1, read_pair(row.at("size")));
-  sprite.frames = row.value("frames", 1);
+  sprite.picture = Rect::at(row.pair("origin", kPlace) * -1, row.pair("size", kExtent));
+  sprite.frames = row.has("frames") ? static_cast<int>(row.number("frames", kFrames)) : 1;
   sprite.mask = read_mask(row, sprite.picture);
-  sprite.steady = row.value("steady", false);
-  if (row.contains("density")) {
-    const Vec2 pixels = sprite.picture.size() * row["density"].get<double>();
+  sprite.steady = row.flag("steady");
+  if (row.has("density")) {
+    const Vec2 pixels = sprite.picture.size() * row.number("density", kDensity);
     sprite.file = folder / (name + ".png");
     sprite.frame_width = static_cast<int>(std::lround(pixels.x));
     sprite.frame_height = static_cast<int>(std::lround(pixels.y));
@@ -44,8 +87,8 @@ SpriteInfo read_row(const std::string& name, const json& row, const std::filesys
 // Pictures are decoded only when a room needs them; this finds a bad one at start-up instead.
 void check_sheet(const SpriteInfo& sprite) {
   const PictureSize size = check_png(sprite.file);
-  if (!sprite.fits_in(size.width, size.height)) {
-    throw AssetError(sprite.file, "is too small for the frames that the sprite table gives it");
+  if (const char* fault = sprite.sheet_fault(size.width, size.height)) {
+    throw AssetError(sprite.file, std::string("is ") + fault);
   }
 }
 
@@ -60,10 +103,17 @@ Shape SpriteInfo::mask_at(Vec2 position, Vec2 scale, double angle) const {
   return {.centre = centre, .half = mask.half * std::max(stretch.x, stretch.y), .round = true};
 }
 
-bool SpriteInfo::fits_in(std::int64_t width, std::int64_t height) const {
+const char* SpriteInfo::sheet_fault(std::int64_t width, std::int64_t height) const {
+  if (width > kMostSheetSide || height > kMostSheetSide || width * height > kMostSheetPixels) {
+    return "larger than any sheet may be";
+  }
+  constexpr const char* kTooSmall = "too small for the frames that the sprite table gives it";
   const std::int64_t columns = width / frame_width;
-  const std::int64_t rows = height / frame_height;
-  return columns > 0 && rows >= (frames + columns - 1) / columns;
+  if (columns < 1) return kTooSmall;
+  const std::int64_t rows = (frames + columns - 1) / columns;  // that the frames take
+  if (height / frame_height < rows) return kTooSmall;
+  if (columns > frames || height / frame_height > rows) return "larger than its frames need";
+  return nullptr;
 }
 
 Rect SpriteInfo::bounds_at(Vec2 position, Vec2 scale, double angle) const {
@@ -80,7 +130,7 @@ SpriteTable::SpriteTable(const std::filesystem::path& folder,
     const json groups = json::parse(text);
     for (const auto& [group, rows] : groups.items()) {
       for (const auto& [name, row] : rows.items()) {
-        sprites_.push_back(read_row(name, row, folder / group));
+        sprites_.push_back(read_row(name, Row(table_file_, name, row), folder / group));
       }
     }
   } catch (const json::exception& error) {
@@ -89,7 +139,7 @@ SpriteTable::SpriteTable(const std::filesystem::path& folder,
 
   for (const SpriteInfo& sprite : sprites_) {
     const bool flat = sprite.frame_width < 1 || sprite.frame_height < 1;
-    if (sprite.frames < 1 || (sprite.has_picture() && flat)) {
+    if (sprite.has_picture() && flat) {
       throw AssetError(table_file_, sprite.name + " has no frame to show");
     }
     if (sprite.has_picture()) check_sheet(sprite);

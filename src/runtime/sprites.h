@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -15,6 +16,10 @@ namespace brinco {
 // The sprite with neither picture nor mask.
 constexpr Sprite kNoSprite{};
 
+// Far above the largest sheet shipped (3456 x 1944), so that a header beyond them is a lie.
+constexpr std::int64_t kMostSheetSide = 8192;                      // pixels
+constexpr std::int64_t kMostSheetPixels = std::int64_t{1} << 25U;  // width times height
+
 struct SpriteInfo {
   std::string name;
   std::filesystem::path file;  // empty for a sprite that is only a mask
@@ -28,8 +33,10 @@ struct SpriteInfo {
   bool has_picture() const { return !file.empty(); }
   Shape mask_at(Vec2 position, Vec2 scale, double angle) const;
   Rect bounds_at(Vec2 position, Vec2 scale, double angle) const;  // of the picture
-  // Whether a sheet of so many pixels holds all the frames.
-  bool fits_in(std::int64_t width, std::int64_t height) const;
+  // Why a sheet of so many pixels does not suit the frames, or null if it does. It has to hold them
+  // all, in rows of at most `frames`, and have less than a frame to spare at its right and bottom,
+  // so that reading it never takes much more memory than the frames do.
+  const char* sheet_fault(std::int64_t width, std::int64_t height) const;
 };
 
 // A sprite that is going to be shown.

@@ -1,6 +1,7 @@
 #include "tests/runtime/asset_folder.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <fstream>
 
@@ -62,6 +63,21 @@ std::string png_of_size(int width, int height) {
   png_image_write_to_memory(&image, nullptr, &size, 0, white.data(), 0, nullptr);
   std::string bytes(size, '\0');
   png_image_write_to_memory(&image, bytes.data(), &size, 0, white.data(), 0, nullptr);
+  return bytes;
+}
+
+std::string png_claiming(std::uint32_t width, std::uint32_t height) {
+  constexpr std::size_t kHeaderType = 12;  // bytes into the file: signature and length
+  constexpr std::size_t kHeaderData = kHeaderType + 4;
+  constexpr std::size_t kHeaderCrc = kHeaderData + 13;
+  std::string bytes = png_of_size(1, 1);
+  const auto put = [&](std::size_t at, std::uint32_t value) {
+    for (std::size_t byte = 0; byte < 4; ++byte) bytes[at + byte] = char(value >> (24 - 8 * byte));
+  };
+  put(kHeaderData, width);
+  put(kHeaderData + 4, height);
+  const auto* typed = reinterpret_cast<const Bytef*>(bytes.data() + kHeaderType);
+  put(kHeaderCrc, crc32_z(crc32_z(0, nullptr, 0), typed, kHeaderCrc - kHeaderType));
   return bytes;
 }
 

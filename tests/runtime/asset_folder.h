@@ -26,6 +26,8 @@ const Catalogue& catalogue();
 std::string map_with(std::string_view layers);
 // A whole PNG file of a white picture.
 std::string png_of_size(int width, int height);
+// A PNG file of one pixel whose header claims another size. Every CRC holds.
+std::string png_claiming(std::uint32_t width, std::uint32_t height);
 
 // The tiny game's assets, for a test to read or to spoil.
 class AssetFolder : public TemporaryFolder {

@@ -1,3 +1,5 @@
+#include <ogg/ogg.h>
+
 #include <functional>
 #include <set>
 
@@ -26,6 +28,24 @@ auto one_line_about(const std::filesystem::path& file, const std::string& fault)
 
 std::string map_of_objects(const std::string& objects) {
   return map_with("<objectgroup>" + objects + "</objectgroup>");
+}
+
+// An Ogg page is a header of fixed size, whose last byte counts the lacing values after it, and
+// then a body as long as they add up to.
+constexpr std::size_t kOggHeader = 27;  // bytes
+constexpr std::size_t kOggSerialAt = 14;
+
+std::size_t ogg_page_size(std::string_view page) {
+  const auto lacing = page.substr(kOggHeader, static_cast<unsigned char>(page[kOggHeader - 1]));
+  std::size_t size = kOggHeader + lacing.size();
+  for (const char value : lacing) size += static_cast<unsigned char>(value);
+  return size;
+}
+
+std::size_t ogg_page_start(std::string_view bytes, int number) {
+  std::size_t start = 0;
+  for (int page = 0; page < number; ++page) start += ogg_page_size(bytes.substr(start));
+  return start;
 }
 
 TEST(Assets, NameTheFileThatIsMissingOrCutShort) {
@@ -67,12 +87,58 @@ TEST(Assets, SayWhatIsWrongWithAFile) {
       {table, R"({"all": {"box": {"origin": [0, 0]}}})", "size"},
       {table, R"({"all": {"box": {"size": [9, 9], "origin": [0, 0], "density": 0}}})", "no frame"},
       {"sprites/all/box.png", png_of_size(60, 20), "too small"},
+      {"sprites/all/box.png", png_claiming(1'000'000, 1'000'000), "larger than any sheet"},
+      {"sprites/all/box.png", png_claiming(4000, 4000), "larger than its frames need"},
       {"sounds/thud.ogg", std::string(100, 'x'), "not an Ogg Vorbis"},
   };
   for (const auto& [file, bytes, fault] : cases) {
+    SCOPED_TRACE(fault);
     const AssetFolder folder;
     folder.write(file, bytes);
     EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / file, fault));
+  }
+}
+
+// Each row changes a number of the box's row in the table.
+TEST(Assets, RefuseASpriteNumberThatNoSheetCouldHold) {
+  const struct {
+    std::string from, to;
+  } cases[] = {
+      {R"("frames": 4)", R"("frames": 2000000000)"},
+      {R"("frames": 4)", R"("frames": 1e10)"},
+      {R"("frames": 4)", R"("frames": -1)"},
+      {R"("frames": 4)", R"("frames": 0.5)"},
+      {R"("density": 1)", R"("density": 1e300)"},
+      {R"("density": 1)", R"("density": -1)"},
+      {R"("size": [20, 20])", R"("size": [1e300, 20])"},
+      {R"("origin": [10, 10])", R"("origin": [10, -1e300])"},
+  };
+  const std::string table = "sprites/sprites.json";
+  for (const auto& [from, to] : cases) {
+    SCOPED_TRACE(to);
+    const AssetFolder folder;
+    std::string text = read_file(folder.path() / table).value();
+    text.replace(text.find(from), from.size(), to);
+    folder.write(table, text);
+    // Big enough for two billion frames, so that only the table can be at fault.
+    folder.write("sprites/all/box.png", png_claiming(40'000, 20'000'000));
+    const std::string key = from.substr(1, from.find('"', 1) - 1);
+    EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / table, "box's " + key));
+  }
+}
+
+TEST(Assets, TakeASheetWithLessThanAFrameToSpareAtItsRightAndBottom) {
+  const SpriteInfo box{.frames = 4, .frame_width = 20, .frame_height = 20};
+  const struct {
+    std::int64_t width, height;
+    bool fits;
+  } cases[] = {
+      {40, 40, true},  {80, 20, true},   {20, 80, true},  {60, 40, true},
+      {59, 59, true},  {19, 80, false},  {40, 39, false}, {40, 60, false},
+      {60, 60, false}, {100, 20, false}, {0, 0, false},
+  };
+  for (const auto& [width, height, fits] : cases) {
+    EXPECT_EQ(box.sheet_fault(width, height) == nullptr, fits) << width << " x " << height;
   }
 }
 
@@ -84,6 +150,24 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
     return [=](std::string& bytes) { bytes.at(std::size_t(fraction * (bytes.size() - 1))) ^= 1; };
   };
   const Spoil append = [](std::string& bytes) { bytes += 'x'; };
+  const auto remove_page = [](int number) -> Spoil {
+    return [=](std::string& bytes) {
+      const std::size_t start = ogg_page_start(bytes, number);
+      bytes.erase(start, ogg_page_size(std::string_view(bytes).substr(start)));
+    };
+  };
+  // A page of a stream with another serial number, whose CRC holds.
+  const auto move_page = [](int number) -> Spoil {
+    return [=](std::string& bytes) {
+      const std::size_t start = ogg_page_start(bytes, number);
+      const auto size = static_cast<long>(ogg_page_size(std::string_view(bytes).substr(start)));
+      auto* page = reinterpret_cast<unsigned char*>(&bytes[start]);
+      page[kOggSerialAt] ^= 1;
+      const long header = static_cast<long>(kOggHeader) + page[kOggHeader - 1];
+      ogg_page spoilt{page, header, page + header, size - header};
+      ogg_page_checksum_set(&spoilt);
+    };
+  };
   const struct {
     std::string file;
     Spoil spoil;
@@ -96,9 +180,12 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
       {sound, flip_at(0.75), "is damaged at page"},
       {sound, flip_at(1), "is damaged at page"},
       {sound, append, "goes on after its last page"},
+      {sound, remove_page(2), "is damaged at page 3, after a gap"},
+      {sound, move_page(2), "is damaged at page 3, of another stream"},
       {sound, [](std::string& bytes) { bytes.resize(bytes.rfind("OggS")); }, "is cut short"},
   };
   for (const auto& [file, spoil, fault] : cases) {
+    SCOPED_TRACE(fault);
     const AssetFolder folder;
     std::string bytes = read_file(folder.path() / file).value();
     spoil(bytes);

@@ -1,5 +1,6 @@
 #include "runtime/sdl/lettering.h"
 
+#include "runtime/files.h"
 #include "runtime/report.h"
 
 namespace brinco::sdl {
@@ -12,8 +13,14 @@ constexpr std::size_t kMostLines = 128;  // read-outs would fill the cache witho
 
 }  // namespace
 
+// The file is read whole through the bounded reader, so that no special file at its path can hang
+// start-up; the font then reads those bytes as it draws.
 Lettering::Lettering(SDL_Renderer* renderer)
-    : renderer_(renderer), font_(TTF_OpenFont(BRINCO_FONT, points_)) {
+    : renderer_(renderer),
+      font_bytes_(read_asset(BRINCO_FONT)),
+      font_(TTF_OpenFontRW(
+          SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size())),
+          /*freesrc=*/1, points_)) {
   if (!font_) throw AssetError(BRINCO_FONT, "cannot be opened as a font");
 }
 

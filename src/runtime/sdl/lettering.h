@@ -37,7 +37,8 @@ class Lettering {
 
   SDL_Renderer* renderer_;
   Library library_;
-  int points_ = 1;  // the size that the font is set to
+  int points_ = 1;          // the size that the font is set to
+  std::string font_bytes_;  // the whole font file, which the font reads until it is closed
   Handle<TTF_Font, TTF_CloseFont> font_;
   std::map<std::pair<int, std::string>, Line> lines_;
 };

@@ -7,12 +7,24 @@
 namespace brinco::sdl {
 namespace {
 
+// What libpng may keep of the chunks beside the pixels: a sheet has at most a palette and its
+// transparency, of 768 bytes or less.
+constexpr png_alloc_size_t kMostChunkBytes = 1U << 20U;
+constexpr png_uint_32 kMostChunks = 64;
+
 void on_error(png_structp png, png_const_charp message) {
   *static_cast<std::string*>(png_get_error_ptr(png)) = message;
   png_longjmp(png, 1);
 }
 
 void on_warning(png_structp, png_const_charp) {}
+
+// Even a file that has changed since it was checked cannot make libpng take much memory.
+void set_limits(png_structp png) {
+  png_set_user_limits(png, kMostSheetSide, kMostSheetSide);
+  png_set_chunk_malloc_max(png, kMostChunkBytes);
+  png_set_chunk_cache_max(png, kMostChunks);
+}
 
 // Whatever the file holds is to come out as texels.
 void ask_for_texels(png_structp png) {
@@ -50,12 +62,13 @@ Sheet::Sheet(const SpriteInfo& sprite)
   if (!file_) throw AssetError(sprite.file, "cannot be opened");
   decode([this](png_structp png, png_infop info) {
     png_init_io(png, file_.get());
+    set_limits(png);
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "it is interlaced");
     width_ = static_cast<int>(png_get_image_width(png, info));
     // The file may have changed since it was checked.
-    if (!sprite_.fits_in(width_, png_get_image_height(png, info))) {
-      png_error(png, "it is too small for its frames");
+    if (const char* fault = sprite_.sheet_fault(width_, png_get_image_height(png, info))) {
+      png_error(png, fault);
     }
     columns_ = width_ / sprite_.frame_width;
     ask_for_texels(png);

@@ -56,9 +56,13 @@ TEST(ChangedFiles, AreLeftOutWithOneLineEachWhilePlayGoesOn) {
     resize_file(file, file_size(file) / 2);
   };
   const Change remove = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
-  const Change shrink = [](const std::filesystem::path& file) {
-    std::ofstream(file, std::ios::binary) << tiny::png_of_size(10, 10);
+  const auto become = [](const std::string& bytes) -> Change {
+    return
+        [=](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
   };
+  const Change shrink = become(tiny::png_of_size(10, 10));
+  const Change swell = become(tiny::png_of_size(40, 60));
+  const Change lie = become(tiny::png_claiming(1'000'000, 1'000'000));
   const auto shows_box = [](Platform& platform) { return platform.shows_box(); };
   const auto plays = [](Sound sound) {
     return [=](Platform& platform) { return platform.plays(sound); };
@@ -73,12 +77,15 @@ TEST(ChangedFiles, AreLeftOutWithOneLineEachWhilePlayGoesOn) {
   } cases[] = {
       {picture, nullptr, shows_box},    {picture, damage, shows_box},
       {picture, cut, shows_box},        {picture, remove, shows_box},
-      {picture, shrink, shows_box},     {song, nullptr, plays(kSong)},
+      {picture, shrink, shows_box},     {picture, swell, shows_box},
+      {picture, lie, shows_box},        {song, nullptr, plays(kSong)},
       {song, damage, plays(kSong)},     {song, cut, plays(kSong)},
       {song, remove, plays(kSong)},     {effect, nullptr, plays(kEffect)},
       {effect, damage, plays(kEffect)}, {effect, cut, plays(kEffect)},
   };
-  for (const auto& [file, change, use] : cases) {
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const auto& [file, change, use] = cases[row];
     Platform platform;
     if (change) change(platform.folder.path() / file);
     CaptureStderr();
