@@ -201,6 +201,18 @@ TEST(Practice, NumbersThatNoRunHoldsAreRefusedWhereverTheyAre) {
   }
 }
 
+// The mirror stops easing only once past its end, and a checkpoint there has to hold.
+TEST(Practice, ACheckpointWithTheMirrorPastItsEndIsUsed) {
+  Practice course;
+  course.start();
+  course.meet(Kind::O_PORTAL_ESPEJO);
+  course.run_until([&] { return course.state.xxx < -1; });
+  const double furthest = course.state.xxx;
+  drop_checkpoint(course.game, {});
+  EXPECT_GT(course.die(), Course::kStart.x);
+  EXPECT_EQ(course.state.xxx, furthest);
+}
+
 TEST(Practice, ALoadDoesNotTurnBackTheProfileOrPracticeMode) {
   Practice course;
   course.state.practixd = false;
