@@ -297,7 +297,7 @@ TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {
         checkpoint.save(padding + std::to_string(value), 7);
       }
     };
-    EXPECT_EQ(lines_reported_by([&] { hindered(folder.path(), save_twice); }), 2);
+    EXPECT_EQ(lines_reported_by([&, hinder = hindered] { hinder(folder.path(), save_twice); }), 2);
     EXPECT_EQ(read(profile, "key"), 3);
     EXPECT_EQ(checkpoint.load(7), padding + "3");
     EXPECT_EQ(read(store, "key"), 1);
