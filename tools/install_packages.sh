@@ -8,7 +8,7 @@ declare -rA PACKAGES=(
             libsdl2-ttf-dev libcereal-dev libpugixml-dev libsimpleini-dev nlohmann-json3-dev
             liblz4-dev libogg-dev zlib1g-dev fonts-league-spartan xdg-utils"
     [tests]="libgtest-dev libgmock-dev libbenchmark-dev tiled xvfb xauth xdotool x11-utils
-             xfonts-base imagemagick jq"
+             xfonts-base imagemagick jq sox"
     [checks]="clang libclang-rt-14-dev llvm-14 clang-format clang-tidy"
     [art]="python3 librsvg2-bin optipng pngquant fonts-league-spartan csound sox vorbis-tools"
 )

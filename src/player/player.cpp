@@ -13,6 +13,8 @@ constexpr Kind kIconKinds[] = {
 };
 
 constexpr double kMirrorRate = 0.06;  // of the picture's width, per frame
+// The easing stops once past an end, by up to a step: a view, or a checkpoint, refuses any more.
+static_assert(kMirrorRate < View::kLongestMirrorStep);
 
 // An icon that lands less than this far from a quarter turn snaps to it; degrees.
 constexpr double kSnapBelow = 45;

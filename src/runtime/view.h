@@ -22,8 +22,9 @@ struct Transform {
 
 // The part of the room that the screen shows.
 struct View {
-  // A mirror eases between -1 and 1 in steps, and may pass either end by less than a fifth.
-  static constexpr double kMostMirror = 1.2;
+  // A mirror eases between -1 and 1 in steps shorter than this, so it passes either end by less.
+  static constexpr double kLongestMirrorStep = 0.2;
+  static constexpr double kMostMirror = 1 + kLongestMirrorStep;
 
   Vec2 corner;  // top left, before any turning
   Vec2 size;

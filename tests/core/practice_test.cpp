@@ -57,6 +57,7 @@ TEST(Practice, MarkersDoNothingInANormalRun) {
 
 TEST(Practice, ResumingDropsACheckpointOnlyForACube) {
   for (const Kind portal : {Kind::O_PORTAL_PLAYER_07, Kind::O_PORTAL_UFO}) {
+    SCOPED_TRACE(name_of(portal));
     Practice course;
     course.start();
     course.meet(portal);
@@ -87,21 +88,27 @@ TEST(Practice, ACheckpointThatKillsAtOnceCanStillBePausedAndLeft) {
 }
 
 TEST(Practice, OnlyASoundSnapshotOfThisRoomIsUsed) {
-  const std::pair<bool, std::function<void(Practice&)>> cases[] = {
-      {true, [](Practice&) {}},
-      {false, [](Practice& c) { std::filesystem::remove(c.saves / "practica"); }},
-      {false, [](Practice& c) { std::filesystem::resize_file(c.saves / "practica", 900); }},
-      {false,
+  const struct {
+    const char* snapshot;
+    bool usable;
+    std::function<void(Practice&)> meddle;
+  } cases[] = {
+      {"as it was saved", true, [](Practice&) {}},
+      {"removed", false, [](Practice& c) { std::filesystem::remove(c.saves / "practica"); }},
+      {"cut short", false,
+       [](Practice& c) { std::filesystem::resize_file(c.saves / "practica", 900); }},
+      {"of a room changed since", false,
        [](Practice& c) {
          c.put(Kind::O_PELIGRO_01, {5000, 100});
        }},
-      {false,
+      {"replaced by another room's", false,
        [](Practice& c) {
          c.enter(Room::NIVEL_04);
          drop_checkpoint(c.game, {});
        }},
   };
-  for (const auto& [usable, meddle] : cases) {
+  for (const auto& [snapshot, usable, meddle] : cases) {
+    SCOPED_TRACE(snapshot);
     Practice earlier;
     earlier.start();
     earlier.reach_flag(1);
@@ -139,6 +146,7 @@ void expect_refused(Practice& course) {
 
 TEST(Practice, ADodgerOffItsMovesIsRefused) {
   for (const double move : {9.0, 1073741824.0, -1.0}) {
+    SCOPED_TRACE(testing::Message() << "mueve " << move);
     Practice course;
     course.start();
     const Vec2 in_view{course.pacer().position.x + 200, 300};
@@ -152,6 +160,7 @@ TEST(Practice, ADodgerOffItsMovesIsRefused) {
 
 TEST(Practice, AZoomThatIsNoneOfTheStepsIsRefused) {
   for (const double zoom : {0.0, std::nan(""), -1e300, 1.7, 0.6}) {
+    SCOPED_TRACE(testing::Message() << "zoom_factor " << zoom);
     Practice course;
     course.start();
     forge_checkpoint(course, "zoom_factor", zoom, &course.pacer());
@@ -183,11 +192,25 @@ TEST(Practice, NumbersThatNoRunHoldsAreRefusedWhereverTheyAre) {
       {{}, "color[0]", 13},
   };
   for (const auto& [kind, name, value] : cases) {
+    SCOPED_TRACE(testing::Message() << (kind == Kind{} ? "the state" : name_of(kind)) << "'s "
+                                    << name << " = " << value);
     Practice course;
     course.start();
     forge_checkpoint(course, name, value, kind == Kind{} ? nullptr : &course.the(kind));
     expect_refused(course);
   }
+}
+
+// The mirror stops easing only once past its end, and a checkpoint there has to hold.
+TEST(Practice, ACheckpointWithTheMirrorPastItsEndIsUsed) {
+  Practice course;
+  course.start();
+  course.meet(Kind::O_PORTAL_ESPEJO);
+  course.run_until([&] { return course.state.xxx < -1; });
+  const double furthest = course.state.xxx;
+  drop_checkpoint(course.game, {});
+  EXPECT_GT(course.die(), Course::kStart.x);
+  EXPECT_EQ(course.state.xxx, furthest);
 }
 
 TEST(Practice, ALoadDoesNotTurnBackTheProfileOrPracticeMode) {

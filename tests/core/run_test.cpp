@@ -159,6 +159,7 @@ TEST(Death, ShowsAnAdvertisementTheNinthTimeAndEveryFourthAfterIt) {
 
 TEST(Completion, IsSavedAtOnceOutsidePracticeAndLeadsToTheLevelSelection) {
   for (const bool practice : {false, true}) {
+    SCOPED_TRACE(practice ? "in practice" : "outside practice");
     Course course;
     course.state.practixd = practice;
     course.start();

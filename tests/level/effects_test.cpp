@@ -125,6 +125,7 @@ TEST(Effects, StreaksStartAheadAndFlyAgainstTheRun) {
   stage.open();
   stage.state.velocidad = 2;
   for (const Direction direction : {Direction::right, Direction::left}) {
+    SCOPED_TRACE(direction == Direction::right ? "rightward" : "leftward");
     stage.state.dimension = direction;
     stage.run();
     const double forward = stage.state.forward();

@@ -8,6 +8,7 @@ constexpr Vec2 kCentre{960, 540};
 
 TEST(LevelSelection, TheCentredCardEntersItsLevelAtOnceWithPracticeOff) {
   for (const Level& level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level.number);
     MenuRig rig(Room::O_MENU_LEVELS);
     rig.state.pasado = level.number;
     rig.state.practixd = true;

@@ -48,6 +48,7 @@ TEST(MenuButton, BackWaitsForTheOpeningTransitionAndAnswersKeys) {
   ASSERT_EQ(rig.world.room(), Room::O_MENU_LEVELS);
 
   for (const Key key : {Key::escape, Key::backspace}) {
+    SCOPED_TRACE(key == Key::escape ? "Escape" : "Backspace");
     rig.visit(Room::O_MENU_LEVELS);
     rig.type(key);
     EXPECT_FALSE(rig.world.exists(Kind::CLOSE));

@@ -144,6 +144,7 @@ TEST_F(Dodging, TheLeapButtonThrowsThePlayerAlongStraightMovesOnly) {
   const std::pair<Vec2, Vec2> leaps[] = {
       {{0, 0}, {0, 0}}, {{-220, 0}, {-300, 0}}, {{0, 220}, {0, 300}}, {{220, 220}, {0, 0}}};
   for (const auto& [push, leap] : leaps) {
+    SCOPED_TRACE(testing::Message() << "pushed by " << testing::PrintToString(push));
     press(kThumb);
     run();
     drag_to(kThumb + push);
@@ -159,6 +160,7 @@ TEST_F(Dodging, TheLeapButtonThrowsThePlayerAlongStraightMovesOnly) {
 
 TEST_F(Dodging, EscapeAndBackspaceLeaveForTheMenuWhichEndsTheSong) {
   for (const Key key : {Key::escape, Key::backspace}) {
+    SCOPED_TRACE(key == Key::escape ? "Escape" : "Backspace");
     enter(Room::R_NIVEL_PRUEBA);
     EXPECT_FALSE(desktop.cursor_shown);
     type(key);

@@ -88,6 +88,7 @@ TEST(Timetable, TheCannonsOpenFireTogetherOnceTheBannerHasGone) {
   arena.run();
   EXPECT_TRUE(arena.world.exists(O_ENE_09));
   for (const Kind cannon : {O_ENE_03, O_ENE_08}) {
+    SCOPED_TRACE(name_of(cannon));
     EXPECT_TRUE(arena.deadly(arena.the(cannon)));
     EXPECT_EQ(arena.the(cannon).frame(), 1);
   }

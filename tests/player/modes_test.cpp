@@ -111,6 +111,7 @@ TEST(Cube, StaysOnTheFloorThroughAGravityPortalButJumpsFromACeiling) {
 
 TEST(Cube, AHoldOrbCarriesItUntilTheRelease) {
   for (const auto& [orb, rise] : {std::pair(Kind::O_ORBE_SUBIDA, 8.6), {Kind::O_ORBE_RECTO, 0.0}}) {
+    SCOPED_TRACE(name_of(orb));
     Airborne course(Kind::O_PLAYER_01);
     course.press();
     course.meet(orb);

@@ -55,7 +55,7 @@ TEST(Assets, NameTheFileThatIsMissingOrCutShort) {
     const std::filesystem::path file = folder.path() / name;
     for (const std::uintmax_t size : {file_size(file) / 2, std::uintmax_t{0}}) {
       resize_file(file, size);
-      EXPECT_THAT(fault_of(folder), one_line_about(file, ""));
+      EXPECT_THAT(fault_of(folder), one_line_about(file, "")) << "cut to " << size << " bytes";
     }
     remove(file);
     EXPECT_THAT(fault_of(folder), one_line_about(file, "cannot be"));
@@ -207,6 +207,7 @@ TEST(Assets, PlaceAnInstanceWhereTiledShowsItsPicture) {
       {kFlippedWall, 0, {400, 200}, {-2, 1}, {300, 200, 400, 250}},
   };
   for (const auto& [gid, rotation, position, scale, shown] : cases) {
+    SCOPED_TRACE(testing::Message() << "gid " << gid << ", turned by " << rotation);
     const Sandbox box(R"(<objectgroup><object x="300" y="200" width="100" height="50" gid=")" +
                       std::to_string(gid) + R"(" rotation=")" + std::to_string(rotation) +
                       R"("/></objectgroup>)");

@@ -133,7 +133,7 @@ TEST(Path, IsFollowedAtItsSpeedOverAndOver) {
   box.world.follow_path(walker, "lane", 25);
   for (const Vec2 stop : {Vec2{125, 200}, {130, 220}, {127, 236}, {112, 216}, {105, 200}}) {
     box.run();
-    EXPECT_LT(length(walker.position - stop), 1e-9);
+    EXPECT_LT(length(walker.position - stop), 1e-9) << testing::PrintToString(stop);
   }
 }
 

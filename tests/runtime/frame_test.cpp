@@ -225,7 +225,7 @@ TEST(Snapshot, HoldsTheSceneAsItWasAtTheCall) {
   EXPECT_EQ(box.quads().front().corners, tile.corners);
 
   for (std::size_t size = 0; size < checkpoint.size(); ++size) {
-    EXPECT_THROW(box.restore(checkpoint.substr(0, size)), SnapshotError);
+    EXPECT_THROW(box.restore(checkpoint.substr(0, size)), SnapshotError) << size << " bytes";
   }
 }
 

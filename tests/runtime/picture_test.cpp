@@ -47,7 +47,7 @@ TEST(View, StartsCentredThenFollowsWithADeadZoneInsideTheRoom) {
   for (const auto& [target, centre] : targets_and_centres) {
     box.world.first(kPoint)->position = target;
     box.run();
-    EXPECT_EQ(box.world.view().rect().centre(), centre);
+    EXPECT_EQ(box.world.view().rect().centre(), centre) << testing::PrintToString(target);
   }
 }
 
@@ -102,6 +102,7 @@ TEST(Drawing, MirrorsAndTurnsTheRoomButNeverTheGui) {
     Vec2 wall;
   } cases[] = {{1, 0, {800, 400}}, {-1, 0, {1120, 400}}, {1, 180, {1120, 680}}};
   for (const auto& [mirror, angle, wall] : cases) {
+    SCOPED_TRACE(testing::Message() << "mirror " << mirror << ", angle " << angle);
     box.world.view().mirror = mirror;
     box.world.view().angle = angle;
     box.run();

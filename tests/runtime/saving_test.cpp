@@ -321,24 +321,29 @@ TEST_F(Saving, AForgedSnapshotPassesTheSlotButNotTheReader) {
     }
   };
 
-  const std::pair<bool, std::function<void(Forged&)>> cases[] = {
-      {true, [](Forged&) {}},
-      {true,
+  const struct {
+    const char* forged;
+    bool usable;
+    std::function<void(Forged&)> edit;
+  } cases[] = {
+      {"nothing", true, [](Forged&) {}},
+      {"each bound at an end", true,
        [](Forged& f) {
          f.bounds = {.tint = Tint::blue, .codes = {3, 1}, .factor = 2};
        }},
-      {true, [](Forged& f) { f.alarms.set(Alarms::kCount - 1, 0); }},
-      {false, [](Forged& f) { f.bounds.codes[1] = 4; }},
-      {false, [](Forged& f) { f.bounds.codes[0] = 0; }},
-      {false, [](Forged& f) { f.bounds.factor = 2.01; }},
-      {false, [](Forged& f) { f.bounds.factor = 0; }},
-      {false, [](Forged& f) { f.bounds.factor = std::nan(""); }},
-      {false, [](Forged& f) { f.bounds.tint = static_cast<Tint>(3); }},
-      {false, [](Forged& f) { f.bounds.tint = static_cast<Tint>(-1); }},
-      {false, [](Forged& f) { f.alarms.set(0, -1); }},
+      {"the last alarm, run out", true, [](Forged& f) { f.alarms.set(Alarms::kCount - 1, 0); }},
+      {"a code above its range", false, [](Forged& f) { f.bounds.codes[1] = 4; }},
+      {"a code below its range", false, [](Forged& f) { f.bounds.codes[0] = 0; }},
+      {"a factor above its range", false, [](Forged& f) { f.bounds.factor = 2.01; }},
+      {"a factor below its range", false, [](Forged& f) { f.bounds.factor = 0; }},
+      {"a factor that is no number", false, [](Forged& f) { f.bounds.factor = std::nan(""); }},
+      {"a tint past the last", false, [](Forged& f) { f.bounds.tint = static_cast<Tint>(3); }},
+      {"a negative tint", false, [](Forged& f) { f.bounds.tint = static_cast<Tint>(-1); }},
+      {"an alarm of fewer than no frames", false, [](Forged& f) { f.alarms.set(0, -1); }},
   };
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(readable(written(cases[i].second)), cases[i].first) << "case " << i;
+  for (const auto& [forged, usable, edit] : cases) {
+    SCOPED_TRACE(forged);
+    EXPECT_EQ(readable(written(edit)), usable);
   }
 
   std::string no_such_alarm = written([](Forged& f) { f.alarms.set(0, 1); });
@@ -359,7 +364,9 @@ TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {
   SnapshotSlot(slot_file).save("old", 7);
   put("[mine]\nkey=1\npadding=" + padding);
 
-  for (const auto hindered : {while_full, while_read_only}) {
+  for (const auto& [folder_is, hindered] :
+       {std::pair{"full", &while_full}, {"read-only", &while_read_only}}) {
+    SCOPED_TRACE(folder_is);
     IniStore profile(file, "mine");
     SnapshotSlot checkpoint(slot_file);
     const auto save_twice = [&] {
@@ -368,7 +375,7 @@ TEST_F(Saving, AFullOrReadOnlyFolderKeepsItsFilesAndTheRunKeepsItsValues) {
         checkpoint.save(padding + std::to_string(value), 7);
       }
     };
-    EXPECT_EQ(lines_reported_by([&] { hindered(folder.path(), save_twice); }), 2);
+    EXPECT_EQ(lines_reported_by([&, hinder = hindered] { hinder(folder.path(), save_twice); }), 2);
     EXPECT_EQ(read(profile, "key"), 3);
     EXPECT_EQ(checkpoint.load(7), padding + "3");
     EXPECT_EQ(read(store, "key"), 1);

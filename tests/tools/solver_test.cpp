@@ -24,7 +24,7 @@ TEST(Solver, WinsAtEveryOffsetOnlyIfTheRhythmFitsTheWindow) {
       const SearchResult result = solve_spikes(3, {every, offset});
       if (result.outcome != Outcome::won) continue;
       ++wins;
-      for (const int frame : result.changes) EXPECT_EQ(frame % every, offset);
+      for (const int frame : result.changes) EXPECT_EQ(frame % every, offset) << "every " << every;
     }
     EXPECT_EQ(wins == every, fair) << "every " << every;
   }

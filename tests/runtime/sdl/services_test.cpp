@@ -59,7 +59,7 @@ TEST(Browser, HandsOverOnlyWebAddressesUntouchedAndReportsFailure) {
   const std::string address = "https://example.org/a b;$(c)";
   EXPECT_EQ(open_page(opener, address), 0);
   for (const char* other : {"", "file:///etc/passwd", "--help"})
-    EXPECT_EQ(open_page(opener, other), 1);
+    EXPECT_EQ(open_page(opener, other), 1) << other;
   EXPECT_EQ(read_file(folder.path() / "opener.log"), address + "|");
 
   EXPECT_EQ(open_page("false", address), 1);
