@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game and plays it in a real window: through the menus into a level, whose song has
-# to be heard, out of it by the pause overlay, to an option, and out by the exit button.
+# to be heard, out of it by the pause overlay, to an option, and out by the exit button. A second
+# copy started meanwhile is refused, in a box that a person sees.
 #   play_for_real.sh BUILD_FOLDER
 # The driver says where each button is and what it looks like, so this waits for what it sees.
 set -euo pipefail
@@ -141,6 +142,24 @@ game=$!
 started+=("$game")
 
 await click_through O_PLAY_LEVELS O_NIVELES_01
+
+# A second copy is refused in a box, which has a window of its own with the game's title, no class.
+box() { xwininfo -root -tree | awk '/"Brinco": \(\)/ { print $1; found = 1; exit } END { exit !found }'; }
+box_shows() { box >/dev/null; }
+has_stopped() { ! kill -0 "$second" 2>/dev/null; }
+XDG_DATA_HOME=$work/saves prefix/bin/brinco 2>second.errors &
+second=$!
+started+=("$second")
+await box_shows
+xdotool key --window "$(box)" Return 2>/dev/null || true # the box may be gone before the key is up
+await has_stopped
+status=0
+wait "$second" || status=$?
+if ((status != 1 || $(wc -l <second.errors) != 1)) ||
+    ! grep -qF "$work/saves/brinco: another copy of the game is using this folder" second.errors; then
+    fail "A second copy ended with $status and said: $(cat second.errors)"
+fi
+
 await audible
 hides() { ! shows "$1"; }
 enter_level() { shows O_NIVELES_01 && click O_NIVELES_01; within 3 hides O_NIVELES_01; }
