@@ -5,6 +5,7 @@ Arguments, if any, name the groups or sprites to export.
 """
 
 import json
+import math
 import re
 import subprocess
 import sys
@@ -58,7 +59,9 @@ def sheet_pixels(sprite):
     if not view_box:
         sys.exit(f"{sprite.source}: no viewBox that starts at 0 0")
     columns, rows = (float(side) / cell for side, cell in zip(view_box.groups(), sprite.row["size"]))
-    if columns % 1 or rows % 1 or columns * rows < sprite.row.get("frames", 1):
+    frames = sprite.row.get("frames", 1)
+    # The game takes a sheet only in as many rows of at most `frames` as its frames fill.
+    if columns % 1 or rows % 1 or columns > frames or rows != math.ceil(frames / columns):
         sys.exit(f"{sprite.source}: the viewBox does not fit the frames that the table gives")
     width, height = sprite.frame_pixels
     return int(columns) * width, int(rows) * height
