@@ -82,6 +82,18 @@ std::error_code sync_folder(const fs::path& folder) {
   return error;
 }
 
+// Those drafts of `file` in its own folder.
+void remove_drafts_beside(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    const bool plain = entry->symlink_status(ignored).type() == fs::file_type::regular;
+    if (plain && is_draft_of(entry->path().filename().string(), name)) fs::remove(*entry, ignored);
+  }
+}
+
 std::error_code write_all(int descriptor, std::string_view bytes, Durability durability) {
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -155,7 +167,8 @@ std::string read_asset(const fs::path& file) {
 std::error_code replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  const fs::path target = error ? fs::path() : followed(file, error);
+  if (error) return error;
+  const fs::path target = followed(file, error);
   if (error) return error;
 
   fs::path draft;
@@ -170,22 +183,14 @@ std::error_code replace_file(const fs::path& file, std::string_view bytes, Durab
     fs::remove(draft, nothing_to_remove);
     return error;
   }
-  return durability == Durability::synced ? sync_folder(target.parent_path()) : error;
+  return durability == Durability::synced ? sync_folder(target.parent_path()) : std::error_code();
 }
 
 void remove_drafts(const fs::path& file) {
+  remove_drafts_beside(file);
   std::error_code error;
   const fs::path target = followed(file, error);
-  for (const fs::path& written : {file, target}) {
-    const std::string name = written.filename().string();
-    for (fs::directory_iterator entry(written.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-      std::error_code ignored;
-      const bool plain = entry->symlink_status(ignored).type() == fs::file_type::regular;
-      if (plain && is_draft_of(entry->path().filename().string(), name))
-        fs::remove(*entry, ignored);
-    }
-  }
+  if (!error && target != file) remove_drafts_beside(target);
 }
 
 }  // namespace brinco
