@@ -35,6 +35,11 @@ Resource* made(Resource* resource, const char* failure) {
   return resource;
 }
 
+// A stream over bytes in memory, which must outlive it. Asset files are far below 2 GiB.
+inline SDL_RWops* from_memory(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 constexpr Vec2 vector_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
 // Each edge goes to the nearest whole number, so that rectangles that abut still do.

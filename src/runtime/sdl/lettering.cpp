@@ -18,9 +18,7 @@ constexpr std::size_t kMostLines = 128;  // read-outs would fill the cache witho
 Lettering::Lettering(SDL_Renderer* renderer)
     : renderer_(renderer),
       font_bytes_(read_asset(BRINCO_FONT)),
-      font_(TTF_OpenFontRW(
-          SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size())),
-          /*freesrc=*/1, points_)) {
+      font_(TTF_OpenFontRW(from_memory(font_bytes_), /*freesrc=*/1, points_)) {
   if (!font_) throw AssetError(BRINCO_FONT, "cannot be opened as a font");
 }
 

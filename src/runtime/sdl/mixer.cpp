@@ -27,10 +27,6 @@ Decoded* decoded(Decoded* result, const SoundInfo& sound) {
 
 int channel_of(Sound effect) { return static_cast<int>(effect); }
 
-SDL_RWops* from_memory(const std::string& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 }  // namespace
 
 // Streams one song. Each effect is decoded whole, and has a channel to itself.
