@@ -5,6 +5,7 @@
 #include "game.h"
 #include "runtime/no_ads.h"
 #include "runtime/report.h"
+#include "runtime/save_folder.h"
 #include "runtime/sdl/host.h"
 #include "runtime/sdl/mixer.h"
 #include "runtime/sdl/window.h"
@@ -45,8 +46,8 @@ void run(Game& game, sdl::Window& window, sdl::Host& host) {
 }
 
 void play() {
-  const std::filesystem::path saves = sdl::find_save_folder(kSaveFolderName);
-  const FolderLock lock = claim_save_folder(saves);
+  const std::filesystem::path saves = find_save_folder(kSaveFolderName);
+  const SaveClaim claim = claim_save_folder(saves);
   const Registry registry = make_registry();
   const Assets assets(catalogue(), find_asset_folder());
 

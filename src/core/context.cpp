@@ -1,6 +1,7 @@
 #include "core/context.h"
 
-#include "runtime/files.h"
+#include <array>
+#include <string_view>
 
 namespace brinco {
 namespace {
@@ -31,12 +32,9 @@ void request_interstitial(Ads& ads) {
   ads.show_interstitial();
 }
 
-FolderLock claim_save_folder(const std::filesystem::path& folder) {
-  FolderLock lock(folder);
-  if (lock.held()) {
-    for (const char* file : {kProfileFile, kPracticeFile}) remove_drafts(folder / file);
-  }
-  return lock;
+SaveClaim claim_save_folder(const std::filesystem::path& folder) {
+  constexpr std::array<std::string_view, 2> kSaves = {kProfileFile, kPracticeFile};
+  return {folder, kSaves};
 }
 
 }  // namespace brinco

@@ -2,8 +2,8 @@
 
 #include "core/names.h"
 #include "core/state.h"
-#include "runtime/folder_lock.h"
 #include "runtime/ini_store.h"
+#include "runtime/save_claim.h"
 #include "runtime/services.h"
 #include "runtime/snapshot_slot.h"
 #include "runtime/world.h"
@@ -36,8 +36,9 @@ struct Game {
 
 void request_interstitial(Ads& ads);
 
-// Takes the save folder for this copy of the game alone, before any game on it starts, and
-// removes what saves that a crash or a kill cut short left there. Throws FolderInUse.
-FolderLock claim_save_folder(const std::filesystem::path& folder);
+// Takes the save folder, and every folder that its saves lead to, for this copy of the game
+// alone, before any game on it starts, and removes what saves that a crash or a kill cut short
+// left there. Throws FolderInUse.
+SaveClaim claim_save_folder(const std::filesystem::path& folder);
 
 }  // namespace brinco

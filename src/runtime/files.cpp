@@ -53,17 +53,14 @@ bool is_link(const fs::path& file) {
   return lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-// The file that a write to `file` replaces: the last target of its links, if it is one.
-fs::path followed(const fs::path& file, std::error_code& error) {
-  fs::path target = file;
-  for (int links = 0; is_link(target); ++links) {
-    const fs::path next = fs::read_symlink(target, error);
-    if (links == kMostLinks) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    if (error) return {};
-    target = target.parent_path() / next;  // an absolute `next` stands for itself
+class FileFaults : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file"; }
+  std::string message(int fault) const override {
+    return static_cast<FileFault>(fault) == FileFault::not_regular ? "not a regular file"
+                                                                   : "unknown fault";
   }
-  return target;
-}
+};
 
 // The draft takes the place of a file with its mode, so that a private file stays private.
 std::error_code keep_mode(int draft, const fs::path& target) {
@@ -80,18 +77,6 @@ std::error_code sync_folder(const fs::path& folder) {
   if (fsync(descriptor) != 0 && errno != EINVAL) error = last_error();  // EINVAL: it cannot be
   close(descriptor);
   return error;
-}
-
-// Those drafts of `file` in its own folder.
-void remove_drafts_beside(const fs::path& file) {
-  const std::string name = file.filename().string();
-  std::error_code error;
-  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code ignored;
-    const bool plain = entry->symlink_status(ignored).type() == fs::file_type::regular;
-    if (plain && is_draft_of(entry->path().filename().string(), name)) fs::remove(*entry, ignored);
-  }
 }
 
 std::error_code write_all(int descriptor, std::string_view bytes, Durability durability) {
@@ -114,7 +99,7 @@ std::optional<std::string> read_whole(int descriptor, std::uintmax_t limit,
   }
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (!S_ISREG(status.st_mode)) {
-    error = std::make_error_code(std::errc::invalid_argument);
+    error = FileFault::not_regular;
     return std::nullopt;
   }
   if (size > limit) {
@@ -138,6 +123,30 @@ std::optional<std::string> read_whole(int descriptor, std::uintmax_t limit,
 }
 
 }  // namespace
+
+std::error_code make_error_code(FileFault fault) {
+  static const FileFaults faults;
+  return {static_cast<int>(fault), faults};
+}
+
+fs::path final_target(const fs::path& file, std::error_code& error) {
+  fs::path target = file;
+  for (int links = 0; is_link(target); ++links) {
+    const fs::path next = fs::read_symlink(target, error);
+    if (links == kMostLinks) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    if (error) return {};
+    target = target.parent_path() / next;  // an absolute `next` stands for itself
+  }
+  return target;
+}
+
+// A name that ends in "/" or "." stands for a folder, whether or not there is one.
+bool may_replace(const fs::path& target) {
+  const fs::path name = target.filename();
+  if (name.empty() || name == "." || name == "..") return false;
+  struct stat status {};
+  return lstat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode);  // nothing, or a file
+}
 
 // The size is that of the file opened, which another process may have replaced at the path since.
 std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit,
@@ -164,16 +173,17 @@ std::string read_asset(const fs::path& file) {
   return std::move(*bytes);
 }
 
-std::error_code replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
+Replacement replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (error) return error;
-  const fs::path target = followed(file, error);
-  if (error) return error;
+  if (error) return {.error = error};
+  const fs::path target = final_target(file, error);
+  if (error) return {.error = error};
+  if (!may_replace(target)) return {.error = FileFault::not_regular};
 
   fs::path draft;
   const int descriptor = create_draft(target, draft);
-  if (descriptor == -1) return last_error();
+  if (descriptor == -1) return {.error = last_error()};
   error = keep_mode(descriptor, target);
   if (!error) error = write_all(descriptor, bytes, durability);
   if (close(descriptor) != 0 && !error) error = last_error();
@@ -181,16 +191,21 @@ std::error_code replace_file(const fs::path& file, std::string_view bytes, Durab
   if (error) {
     std::error_code nothing_to_remove;
     fs::remove(draft, nothing_to_remove);
-    return error;
+    return {.error = error};
   }
-  return durability == Durability::synced ? sync_folder(target.parent_path()) : std::error_code();
+  if (durability == Durability::cached) return {};
+  return {.folder_error = sync_folder(target.parent_path())};
 }
 
 void remove_drafts(const fs::path& file) {
-  remove_drafts_beside(file);
+  const std::string name = file.filename().string();
   std::error_code error;
-  const fs::path target = followed(file, error);
-  if (!error && target != file) remove_drafts_beside(target);
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    const bool plain = entry->symlink_status(ignored).type() == fs::file_type::regular;
+    if (plain && is_draft_of(entry->path().filename().string(), name)) fs::remove(*entry, ignored);
+  }
 }
 
 }  // namespace brinco

@@ -27,14 +27,35 @@ enum class Durability {
   synced,  // on the disk before it takes the old one's place
 };
 
+// What the system's own codes cannot say about a file.
+enum class FileFault {
+  not_regular = 1,  // a folder, a device or a pipe, which no save may replace
+};
+std::error_code make_error_code(FileFault fault);
+
+// The file that a write to `file` replaces: the last target of its links, or `file` itself.
+std::filesystem::path final_target(const std::filesystem::path& file, std::error_code& error);
+
+// A save may put a file at a final target where there is nothing yet or a regular file; never over
+// a folder, a device or a pipe, even where a link leads there.
+bool may_replace(const std::filesystem::path& target);
+
+struct Replacement {
+  std::error_code error;         // the file is as it was
+  std::error_code folder_error;  // it was replaced, but a power cut could still bring the old back
+};
+
 // Writes a draft of its own beside `file` and renames it, so that a reader finds all of the old
 // bytes or all of the new, even while other processes replace the same file. The new file keeps
 // the old one's mode. A link stays a link: the file that it leads to is replaced, beside itself.
-[[nodiscard]] std::error_code replace_file(const std::filesystem::path& file,
-                                           std::string_view bytes, Durability durability);
+[[nodiscard]] Replacement replace_file(const std::filesystem::path& file, std::string_view bytes,
+                                       Durability durability);
 
-// Removes the drafts of `file`, and of the file that it links to, that writes cut short by a crash
-// or a kill left behind. Only the one process that writes `file` may call it, before it writes.
+// Removes the drafts of `file` in its own folder that writes cut short by a crash or a kill left
+// behind. Only the one process that holds that folder may call it, before it writes there.
 void remove_drafts(const std::filesystem::path& file);
 
 }  // namespace brinco
+
+template <>
+struct std::is_error_code_enum<brinco::FileFault> : std::true_type {};

@@ -12,12 +12,14 @@ class FolderInUse : public std::runtime_error {
 };
 
 // Holds a folder for this process alone for as long as it lives, so that no two copies of a
-// program write the same files. The system lets go when the process ends, however it ends, and no
-// child process inherits the hold.
+// program write the same files. The lock is on the file ".lock" in the folder, which stays there.
+// The system lets go when the process ends, however it ends, and no child process inherits the
+// hold. A process holds each folder through one lock alone: a second would be refused, and on a
+// network file system the close of either would let go of both.
 class FolderLock {
  public:
-  // Makes the folder if need be. Throws FolderInUse. A folder that cannot be locked, as on a file
-  // system without locks, is reported in one line and not held.
+  // Throws FolderInUse. A folder that cannot be locked, as on a file system without locks, is
+  // reported in one line and not held.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&&) = delete;

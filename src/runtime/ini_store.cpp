@@ -155,7 +155,7 @@ bool IniStore::note(const std::string& fault) {
 }
 
 // Returns what went wrong, if anything did.
-std::string IniStore::save(std::span<const Entry> entries, Keys keys) const {
+std::string IniStore::save(std::span<const Entry> entries, Keys keys) {
   CSimpleIniA ini;
   if (const auto fault = load(ini, file_).fault) return *fault + ", so it is left alone";
 
@@ -170,8 +170,13 @@ std::string IniStore::save(std::span<const Entry> entries, Keys keys) const {
 
   std::string text;
   ini.Save(text);
-  const std::error_code error = replace_file(file_, text, Durability::synced);
-  return error ? error.message() : std::string();
+  const Replacement replaced = replace_file(file_, text, Durability::synced);
+  if (replaced.folder_error && !unsynced_said_) {
+    report(file_.string() + ": saved, but its folder cannot be synced: " +
+           replaced.folder_error.message() + "; a power cut could undo the save");
+    unsynced_said_ = true;
+  }
+  return replaced.error ? replaced.error.message() : std::string();
 }
 
 }  // namespace brinco

@@ -32,12 +32,13 @@ class IniStore {
   enum class Keys { all, missing };
 
   bool note(const std::string& fault);
-  std::string save(std::span<const Entry> entries, Keys keys) const;
+  std::string save(std::span<const Entry> entries, Keys keys);
 
   std::filesystem::path file_;
   std::string section_;
   std::vector<Entry> unsaved_;
   mutable bool failing_ = false;  // the fault has been reported
+  bool unsynced_said_ = false;    // as has a folder that cannot be synced
 };
 
 }  // namespace brinco

@@ -33,7 +33,7 @@ void SnapshotSlot::save(std::string_view snapshot, std::uint64_t fingerprint) {
   std::error_code missing;
   const bool foreign = std::filesystem::file_size(file_, missing) > kLargestSnapshot && !missing;
   const std::error_code error = foreign ? std::make_error_code(std::errc::file_too_large)
-                                        : replace_file(file_, bytes, Durability::cached);
+                                        : replace_file(file_, bytes, Durability::cached).error;
   if (error) {
     report_once(": not saved: " + error.message());
     unsaved_ = std::move(bytes);

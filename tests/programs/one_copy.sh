@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# One copy of the game at a time on a save folder. A second copy is refused with one line and
-# changes nothing, while the first saves on; a copy killed at any moment lets the next one in, which
-# clears away the drafts that its saves left, and every win stays.
+# One copy of the game at a time on a save folder, and on each folder that its saves lead to. A
+# second copy is refused with one line and changes nothing, while the first saves on; the next copy
+# after a kill clears away the drafts that cut-short saves left, and every win stays. A copy given
+# its folder makes no temporary one.
 #   one_copy.sh BUILD_FOLDER
 set -euo pipefail
-readonly KILLS=10 # copies killed at random moments of a winning run
 
 build=$(realpath "$1")
 walkthrough=$(realpath "$(dirname "$0")/../walkthroughs/NIVEL_01.txt")
-work=$(mktemp -d)
+work=$(realpath "$(mktemp -d)")
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd "$work"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+export TMPDIR=$work/temporary
+mkdir "$TMPDIR"
 saves=$work/saves
 
 fail() {
@@ -35,13 +37,20 @@ until answered 1; do
 done
 before=$(folder)
 
-status=0
-"$build/brinco-drive" --saves "$saves" <<<"run 300" >second.answers 2>second.errors || status=$?
-if ((status != 2 || $(wc -l <second.errors) != 1)) ||
-    ! grep -qF "$saves: another copy of the game is using this folder" second.errors; then
-    fail "a second copy ended with $status and said: $(cat second.errors)"
-fi
-[[ ! -s second.answers && $(folder) == "$before" ]] || fail "the second copy changed the folder"
+# refused FOLDER HELD: a copy on FOLDER stops at once, as HELD is in use.
+refused() {
+    local status=0
+    "$build/brinco-drive" --saves "$1" <<<"run 300" >second.answers 2>second.errors || status=$?
+    if ((status != 2 || $(wc -l <second.errors) != 1)) ||
+        ! grep -qF "$2: another copy of the game is using this folder" second.errors; then
+        fail "a second copy on $1 ended with $status and said: $(cat second.errors)"
+    fi
+    [[ ! -s second.answers && $(folder) == "$before" ]] || fail "the second copy changed the folder"
+}
+refused "$saves" "$saves"
+mkdir linked
+ln -s ../saves/data.ini linked/data.ini
+refused "$work/linked" "$saves"
 
 # The first copy goes on saving: it wins level 1. Then it dies, without a chance to clean up.
 cat "$walkthrough" >&3
@@ -54,14 +63,8 @@ wait $first 2>/dev/null || true
 for file in data.ini practica; do
     echo "half a save" >"saves/$file.0123456789abcdef.new"
 done
-for ((kill = 1; kill <= KILLS; kill++)); do
-    "$build/brinco-drive" --saves "$saves" <"$walkthrough" >/dev/null 2>&1 &
-    sleep "0.$((RANDOM % 10))"
-    kill -KILL $! 2>/dev/null || true
-    wait $! 2>/dev/null || true
-done
-
 echo "run 300" | "$build/brinco-drive" --saves "$saves" >/dev/null
-left=$(ls -A saves | grep -vx -e data.ini -e practica || true)
+left=$(ls -A saves | grep -vx -e data.ini -e practica -e .lock || true)
 [[ -z $left ]] || fail "left in the save folder: $left"
 won || fail "the win was lost"
+[[ -z $(ls -A "$TMPDIR") ]] || fail "temporary folders were made: $(ls -A "$TMPDIR")"

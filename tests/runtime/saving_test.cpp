@@ -1,6 +1,7 @@
 // The INI store and the snapshot slot, also on disks that fail them.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "runtime/files.h"
+#include "tests/support/folders.h"
 #include "tests/support/rig.h"
 
 namespace brinco {
@@ -50,15 +52,8 @@ void while_full(const fs::path&, const std::function<void()>& action) {
   setrlimit(RLIMIT_FSIZE, &before);
 }
 
-// Permissions do not bind root, who therefore acts as nobody meanwhile.
 void while_read_only(const fs::path& folder, const std::function<void()>& action) {
-  constexpr uid_t kNobody = 65534;
-  const uid_t self = geteuid();
-  permissions(folder, fs::perms{0555});
-  ASSERT_EQ(seteuid(self == 0 ? kNobody : self), 0);
-  action();
-  ASSERT_EQ(seteuid(self), 0);
-  permissions(folder, fs::perms::owner_all);
+  with_folder_mode(folder, fs::perms{0555}, action);
 }
 
 // A child process does `work` over and over. It is killed after its first go, when `share` of the
@@ -205,6 +200,7 @@ TEST_F(Saving, AFileOfOnlyZeroBytesHoldsNothingAndIsReplacedWithOneLine) {
 
 // The user may keep the profile elsewhere, such as in a synced folder, or private.
 TEST_F(Saving, ASaveGoesThroughALinkAndKeepsTheFileMode) {
+  constexpr fs::perms kPrivate{0640};  // which no common umask gives a new file
   const fs::path elsewhere = folder.path() / "elsewhere";
   create_directory(elsewhere);
   const auto save_through = [&](const fs::path& link) {
@@ -225,7 +221,7 @@ TEST_F(Saving, ASaveGoesThroughALinkAndKeepsTheFileMode) {
       remove(link);
       create_symlink(target.string() + ending, link);
       std::ofstream(elsewhere / ("target" + ending)) << "[mine]\nkey=1\n";
-      permissions(elsewhere / ("target" + ending), fs::perms::owner_read | fs::perms::owner_write);
+      permissions(elsewhere / ("target" + ending), kPrivate);
     }
     save_through(folder.path() / "link");
 
@@ -233,13 +229,63 @@ TEST_F(Saving, ASaveGoesThroughALinkAndKeepsTheFileMode) {
       const fs::path link = folder.path() / ("link" + ending);
       EXPECT_TRUE(is_symlink(link));
       EXPECT_EQ(read_symlink(link), target.string() + ending);
-      EXPECT_EQ(status(elsewhere / ("target" + ending)).permissions(),
-                fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(status(elsewhere / ("target" + ending)).permissions(), kPrivate);
     }
     EXPECT_EQ(read(IniStore(folder.path() / "link", "mine"), "key"), 2);
     EXPECT_EQ(SnapshotSlot(folder.path() / "link.slot").load(7), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 4) << "no draft is left";
   }
+}
+
+// A link may lead to a device, a pipe or a folder, say to switch saving off. No save replaces that,
+// nor puts a draft beside it.
+TEST_F(Saving, ASaveThroughALinkToWhatIsNoFileChangesNothingAndSaysSoOnce) {
+  const fs::path pipe = folder.path() / "pipe";
+  const fs::path inner = folder.path() / "inner";
+  const fs::path link = folder.path() / "link";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  create_directory(inner);
+  create_symlink("pipe", folder.path() / "hop");
+  const std::pair<const char*, fs::path> targets[] = {
+      {"a pipe", "pipe"},
+      {"a link to a pipe", "hop"},
+      {"a folder", "inner"},
+      {"a folder by its slash", "inner/"},
+  };
+  for (const auto& [name, target] : targets) {
+    SCOPED_TRACE(name);
+    remove(link);
+    create_symlink(target, link);
+    IniStore profile(link, "mine");
+    SnapshotSlot checkpoint(link);
+    EXPECT_EQ(2, lines_reported_by([&] {
+                for (const int value : {2, 3}) {
+                  write(profile, "key", value);
+                  checkpoint.save(std::to_string(value), 7);
+                }
+              }));
+    EXPECT_EQ(read(profile, "key"), 3);
+    EXPECT_EQ(checkpoint.load(7), "3");
+    EXPECT_EQ(symlink_status(pipe).type(), fs::file_type::fifo);
+    EXPECT_TRUE(is_empty(inner));
+    EXPECT_THAT(names_in(folder.path()),
+                testing::UnorderedElementsAre("pipe", "inner", "hop", "link"));
+  }
+}
+
+// Once the new file is in place the save is done, even where its folder cannot be synced, as one
+// that its owner may write and enter but not list.
+TEST_F(Saving, ASaveThatLandedWhereTheFolderCannotBeSyncedIsDoneAndSaidOnce) {
+  with_folder_mode(folder.path(), fs::perms{0333}, [&] {
+    testing::internal::CaptureStderr();
+    write(store, "key", 2);
+    write(store, "key", 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr("saved, but its folder cannot be synced: Permission denied"));
+    put("[mine]\nkey=5\n");  // as another program may, now that the save is done
+    EXPECT_EQ(read(store, "key"), 5);
+  });
 }
 
 TEST_F(Saving, TheStoreReadsTheKeysUnderAHeadingThatLooksDamaged) {

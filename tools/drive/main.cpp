@@ -26,9 +26,12 @@ Headless::Options read_options(std::span<char*> arguments) {
   return options;
 }
 
+// As the game does, it takes a folder that it is given before it loads anything.
 int drive(const Headless::Options& options) {
+  std::optional<SaveClaim> claim;
+  if (options.saves) claim.emplace(claim_save_folder(*options.saves));
   Headless headless(options);
-  const FolderLock lock = claim_save_folder(headless.saves);  // as the game does
+  if (!claim) claim.emplace(claim_save_folder(headless.saves));
   Driver driver(headless);
   for (std::string line; std::getline(std::cin, line);) {
     if (const auto answer = driver.execute(line)) std::cout << *answer << '\n' << std::flush;

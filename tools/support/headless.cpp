@@ -17,7 +17,7 @@ const Assets& shipped_assets() {
 }  // namespace
 
 Headless::Headless(const Options& options)
-    : saves(options.saves.value_or(temporary_.path())),
+    : saves(options.saves ? *options.saves : temporary_.emplace().path()),
       assets(shipped_assets()),
       game(shared_registry(), assets, {audio, ads, desktop, saves}, options.seed) {}
 

@@ -32,7 +32,7 @@ class Headless {
   std::vector<Field> fields(Instance& instance) const;
 
  private:
-  TemporaryFolder temporary_;
+  std::optional<TemporaryFolder> temporary_;  // made only where no folder is given
   int frame_ = 0;
 
  public:
