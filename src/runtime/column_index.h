@@ -6,7 +6,9 @@
 
 namespace brinco {
 
-// Finds things that stand still by where they are. Rooms are long and low, so columns suffice.
+// Finds things that stand still by where they are. Rooms are long and low, so columns suffice. A
+// thing that spans many columns is kept apart from them instead, so that none costs the room's
+// width.
 template <class T>
 class ColumnIndex {
  public:
@@ -19,14 +21,20 @@ class ColumnIndex {
       : columns_(static_cast<std::size_t>(std::max(room_width, 0.0) / kColumnWidth) + 1) {}
 
   void insert(const Rect& bounds, T value) {
+    if (is_wide(bounds)) return wide_.push_back({bounds, value});
     for (std::size_t c = column_at(bounds.left); c <= column_at(bounds.right); ++c) {
       columns_[c].push_back({bounds, value});
     }
   }
 
   void erase(const Rect& bounds, T value) {
+    const auto same = [&](const Entry& entry) { return entry.value == value; };
+    if (is_wide(bounds)) {
+      std::erase_if(wide_, same);
+      return;
+    }
     for (std::size_t c = column_at(bounds.left); c <= column_at(bounds.right); ++c) {
-      std::erase_if(columns_[c], [&](const Entry& entry) { return entry.value == value; });
+      std::erase_if(columns_[c], same);
     }
   }
 
@@ -42,10 +50,18 @@ class ColumnIndex {
         if (!met_before && entry.bounds.overlaps(area)) visit(entry);
       }
     }
+    for (const Entry& entry : wide_) {
+      if (entry.bounds.overlaps(area)) visit(entry);
+    }
   }
 
  private:
-  static constexpr double kColumnWidth = 256;  // px
+  static constexpr double kColumnWidth = 256;      // px
+  static constexpr std::size_t kMostSpanned = 16;  // columns; a shipped tile spans at most 9
+
+  bool is_wide(const Rect& bounds) const {
+    return column_at(bounds.right) >= column_at(bounds.left) + kMostSpanned;
+  }
 
   // The outermost columns also hold whatever lies beyond the room.
   std::size_t column_at(double x) const {
@@ -54,6 +70,7 @@ class ColumnIndex {
   }
 
   std::vector<std::vector<Entry>> columns_;
+  std::vector<Entry> wide_;  // few: met by every visit
 };
 
 }  // namespace brinco

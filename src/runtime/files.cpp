@@ -166,9 +166,9 @@ std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit)
   return read_file(file, limit, ignored);
 }
 
-std::string read_asset(const fs::path& file) {
+std::string read_asset(const fs::path& file, std::uintmax_t limit) {
   std::error_code error;
-  std::optional<std::string> bytes = read_file(file, kLargestFile, error);
+  std::optional<std::string> bytes = read_file(file, limit, error);
   if (!bytes) throw AssetError(file, "cannot be read: " + error.message());
   return std::move(*bytes);
 }

@@ -19,8 +19,9 @@ std::optional<std::string> read_file(const std::filesystem::path& file, std::uin
 std::optional<std::string> read_file(const std::filesystem::path& file,
                                      std::uintmax_t limit = kLargestFile);
 
-// The whole of a file that the game cannot run without. Throws AssetError, saying why not.
-std::string read_asset(const std::filesystem::path& file);
+// The whole of a file that the game cannot run without, of at most `limit` bytes. Throws
+// AssetError, saying why not.
+std::string read_asset(const std::filesystem::path& file, std::uintmax_t limit);
 
 enum class Durability {
   cached,  // quick; after a power cut the file may be damaged

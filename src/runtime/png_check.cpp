@@ -17,6 +17,8 @@ constexpr std::size_t kFraming = 3 * kFieldSize;
 constexpr std::string_view kHeaderType = "IHDR";  // first; the width and the height start it
 constexpr std::string_view kEndType = "IEND";
 constexpr const char* kNotPng = "is not a PNG picture";
+// Far above the largest sheet shipped (1.4 MB), which is read whole to be checked.
+constexpr std::uintmax_t kLargestPicture = std::uintmax_t{16} << 20U;  // bytes
 
 std::uint32_t big_endian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -40,13 +42,10 @@ PictureSize size_in(const std::filesystem::path& file, std::string_view typed_he
   return {big_endian(data), big_endian(data.substr(kFieldSize))};
 }
 
-}  // namespace
-
-PictureSize check_png(const std::filesystem::path& file) {
-  const std::string bytes = read_asset(file);
+PictureSize check(const std::filesystem::path& file, std::string_view bytes) {
   if (!bytes.starts_with(kSignature)) throw AssetError(file, kNotPng);
 
-  std::string_view rest = std::string_view(bytes).substr(kSignature.size());
+  std::string_view rest = bytes.substr(kSignature.size());
   const auto fault = [&](const std::string& what) {
     return AssetError(file, what + " at byte " + std::to_string(bytes.size() - rest.size()));
   };
@@ -64,6 +63,12 @@ PictureSize check_png(const std::filesystem::path& file) {
   }
   if (!rest.empty()) throw fault("goes on after its end");
   return *size;
+}
+
+}  // namespace
+
+PictureSize check_png(const std::filesystem::path& file) {
+  return loading(file, [&] { return check(file, read_asset(file, kLargestPicture)); });
 }
 
 }  // namespace brinco

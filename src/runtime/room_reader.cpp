@@ -17,6 +17,15 @@ constexpr std::uint32_t kTileNumber = (1U << 28U) - 1;
 
 constexpr double kLargestRoom = 1e7;  // px
 
+// Far above what the shipped rooms hold (0.4 MB, 5434 objects, 5 tile layers and 2 tile sets in a
+// map; 32 KB in a tile set), so that no file makes start-up take much memory: each tile layer costs
+// its room's width, and each tile set as many tiles as it has for each map that refers to it.
+constexpr std::uintmax_t kLargestMap = std::uintmax_t{4} << 20U;      // bytes
+constexpr std::uintmax_t kLargestTileSet = std::uintmax_t{1} << 20U;  // bytes
+constexpr std::size_t kMostObjects = 100'000;
+constexpr std::size_t kMostTileLayers = 64;
+constexpr std::size_t kMostTileSets = 16;
+
 Sprite sprite_of(const TiledXml& xml, pugi::xml_node owner, const SpriteTable& sprites) {
   const fs::path source = owner.child("image").attribute("source").value();
   const std::optional<Sprite> sprite = sprites.find(source.stem().string());
@@ -26,11 +35,31 @@ Sprite sprite_of(const TiledXml& xml, pugi::xml_node owner, const SpriteTable& s
   return *sprite;
 }
 
+template <class Nodes>
+std::size_t count(const Nodes& nodes) {
+  return static_cast<std::size_t>(std::distance(nodes.begin(), nodes.end()));
+}
+
 std::size_t count_objects(pugi::xml_node map) {
-  std::size_t count = 0;
-  for (const pugi::xml_node layer : map.children())
-    count += std::distance(layer.begin(), layer.end());
-  return count;
+  std::size_t objects = 0;
+  for (const pugi::xml_node layer : map.children()) objects += count(layer.children("object"));
+  return objects;
+}
+
+std::string more_than(std::size_t most, const std::string& what) {
+  return "has more than " + std::to_string(most) + " " + what;
+}
+
+RoomReader::TileSet read_tile_set(const fs::path& file, const Catalogue& catalogue,
+                                  const SpriteTable& sprites) {
+  const TiledXml xml(file, read_asset(file, kLargestTileSet), "tileset");
+  RoomReader::TileSet tiles;
+  for (const pugi::xml_node tile : xml.root().children("tile")) {
+    const std::string type = tile.attribute("type").value();
+    tiles[tile.attribute("id").as_uint()] = {type, catalogue.find_kind(type),
+                                             sprite_of(xml, tile, sprites)};
+  }
+  return tiles;
 }
 
 // Builds one room from its map.
@@ -42,7 +71,9 @@ class MapParser {
 
   RoomData parse() && {
     read_size_and_view(map_.root());
-    room_.placements.reserve(count_objects(map_.root()));
+    const std::size_t objects = count_objects(map_.root());
+    if (objects > kMostObjects) map_.fail(more_than(kMostObjects, "objects"));
+    room_.placements.reserve(objects);
     for (const pugi::xml_node layer : map_.root().children()) read_layer(layer);
     std::ranges::sort(scenery_.layers, std::greater(), &TileLayer::depth);
     room_.scenery = std::make_shared<Scenery>(std::move(scenery_));
@@ -85,6 +116,9 @@ class MapParser {
     const auto depth = static_cast<int>(map_.number_property(node, "depth", 0));
     if (std::ranges::count(scenery_.layers, depth, &TileLayer::depth) > 0) {
       map_.fail("two layers have the depth " + std::to_string(depth));
+    }
+    if (scenery_.layers.size() == kMostTileLayers) {
+      map_.fail(more_than(kMostTileLayers, "scenery layers"));
     }
     TileLayer layer{depth, map_.tint(node), {}, ColumnIndex<std::size_t>(room_.size.x)};
     for (const pugi::xml_node object : node.children("object")) {
@@ -166,12 +200,16 @@ class MapParser {
 
 }  // namespace
 
-RoomData RoomReader::read(const fs::path& file) { return parse(file, read_asset(file)); }
+RoomData RoomReader::read(const fs::path& file) {
+  return loading(file, [&] { return parse(file, read_asset(file, kLargestMap)); });
+}
 
 RoomData RoomReader::parse(const fs::path& file, std::string_view text) {
   const TiledXml map(file, text, "map");
+  const auto references = map.root().children("tileset");
+  if (count(references) > kMostTileSets) map.fail(more_than(kMostTileSets, "tile sets"));
   std::map<std::uint32_t, const Tile*> tiles;
-  for (const pugi::xml_node reference : map.root().children("tileset")) {
+  for (const pugi::xml_node reference : references) {
     const fs::path source = fs::path(reference.attribute("source").value()).filename();
     if (source.extension() != ".tsx") map.fail("a tile set has to be a .tsx file beside the map");
     const std::uint32_t first = reference.attribute("firstgid").as_uint();
@@ -182,15 +220,8 @@ RoomData RoomReader::parse(const fs::path& file, std::string_view text) {
 
 const RoomReader::TileSet& RoomReader::tile_set(const fs::path& file) {
   if (const auto known = tile_sets_.find(file); known != tile_sets_.end()) return known->second;
-
-  const TiledXml xml(file, read_asset(file), "tileset");
-  TileSet tiles;
-  for (const pugi::xml_node tile : xml.root().children("tile")) {
-    const std::string type = tile.attribute("type").value();
-    tiles[tile.attribute("id").as_uint()] = {type, catalogue_.find_kind(type),
-                                             sprite_of(xml, tile, sprites_)};
-  }
-  return tile_sets_[file] = std::move(tiles);
+  return tile_sets_[file] =
+             loading(file, [&] { return read_tile_set(file, catalogue_, sprites_); });
 }
 
 }  // namespace brinco

@@ -15,13 +15,32 @@ constexpr std::string_view kCapture = "OggS";
 constexpr std::string_view kVorbisTag = "\1vorbis";
 constexpr long kSampleRateAt = 12;  // bytes into the first packet
 constexpr long kSampleRateSize = 4;
+constexpr long kBlockSizesAt = 28;  // a byte: the log2 of the short block's size, then the long's
+constexpr int kFewestBlockBits = 6;
+constexpr int kMostBlockBits = 13;
+constexpr int kHeaderPackets = 3;            // before the first packet of sound
 constexpr std::size_t kFeedSize = 64 << 10;  // bytes handed to the Ogg library at a time
 constexpr const char* kNotVorbis = "is not an Ogg Vorbis sound";
 constexpr const char* kAfterEnd = "goes on after its last page";
 
+// Each file is read whole, to be checked and then played from memory. Far above the largest shipped
+// (a 0.75 s effect of 18 KB, and a song of 85 s in 1.6 MB); an effect is also decoded whole.
+constexpr std::uintmax_t kLargestEffect = std::uintmax_t{4} << 20U;  // bytes
+constexpr std::uintmax_t kLargestSong = std::uintmax_t{32} << 20U;   // bytes
+constexpr int kLongestEffect = 30;                                   // seconds
+
+// The samples of each channel, as the pages tell them and as their packets can make at most: a
+// packet of sound makes no more than half of the long block.
 struct Measure {
-  double sample_rate = 0;  // per second
-  double samples = 0;
+  double sample_rate = 0;         // per second
+  std::int64_t samples = 0;       // at the end of the last packet so far
+  std::int64_t packets = 0;       // headers and sound, so far
+  std::int64_t longest_half = 0;  // samples that a packet of sound may make
+  double seconds() const { return static_cast<double>(samples) / sample_rate; }
+  double most_seconds() const {
+    const std::int64_t sound = std::max<std::int64_t>(packets - kHeaderPackets, 0);
+    return static_cast<double>(sound) * static_cast<double>(longest_half) / sample_rate;
+  }
 };
 
 // The pages of an Ogg file, found by the Ogg library, which also checks each page's CRC.
@@ -57,17 +76,20 @@ class Pages {
   std::string_view rest_;
 };
 
-double sample_rate_of(const ogg_page& page) {
+// What the first packet tells of the sound, or false if the page does not hold it.
+bool read_identification(const ogg_page& page, Measure& measure) {
   const std::string_view body(reinterpret_cast<const char*>(page.body), page.body_len);
-  if (ogg_page_bos(&page) == 0 || !body.starts_with(kVorbisTag) ||
-      page.body_len < kSampleRateAt + kSampleRateSize) {
-    return 0;
+  if (ogg_page_bos(&page) == 0 || !body.starts_with(kVorbisTag) || page.body_len <= kBlockSizesAt) {
+    return false;
   }
   double rate = 0;
   for (long byte = kSampleRateAt + kSampleRateSize - 1; byte >= kSampleRateAt; --byte) {
     rate = rate * 256 + page.body[byte];  // little-endian
   }
-  return rate;
+  const int long_bits = page.body[kBlockSizesAt] >> 4U;
+  measure.sample_rate = rate;
+  measure.longest_half = (std::int64_t{1} << long_bits) / 2;
+  return rate > 0 && long_bits >= kFewestBlockBits && long_bits <= kMostBlockBits;
 }
 
 // `index` counts the pages found before, which the message counts from 1.
@@ -77,7 +99,7 @@ AssetError damaged_at(const std::filesystem::path& file, int index, const std::s
 
 // Damage anywhere fails some page's CRC, a page that is missing breaks the run of their numbers,
 // and a stream that is cut short lacks its last page. A sound is one stream, whose pages all bear
-// its serial number.
+// its serial number. Positions count samples from zero, and never go back.
 Measure check(const std::filesystem::path& file, std::string_view bytes) {
   if (!bytes.starts_with(kCapture)) throw AssetError(file, kNotVorbis);
   Pages pages(bytes);
@@ -89,18 +111,44 @@ Measure check(const std::filesystem::path& file, std::string_view bytes) {
     if (ended) throw AssetError(file, kAfterEnd);
     if (found < 0) throw damaged_at(file, count);
     if (count == 0) {
-      measure.sample_rate = sample_rate_of(page);
-      if (measure.sample_rate == 0) throw AssetError(file, kNotVorbis);
+      if (!read_identification(page, measure)) throw AssetError(file, kNotVorbis);
       serial = ogg_page_serialno(&page);
     }
     if (ogg_page_serialno(&page) != serial) throw damaged_at(file, count, ", of another stream");
     if (ogg_page_pageno(&page) != count) throw damaged_at(file, count, ", after a gap");
     ended = ogg_page_eos(&page) != 0;
-    measure.samples = static_cast<double>(ogg_page_granulepos(&page));
+    measure.packets += ogg_page_packets(&page);
+    if (ogg_page_packets(&page) > 0) {  // else the page has no position
+      const std::int64_t position = ogg_page_granulepos(&page);
+      if (position < measure.samples) throw damaged_at(file, count, ", whose position goes back");
+      measure.samples = position;
+    }
   }
   if (!ended) throw AssetError(file, "is cut short");
   if (pages.end_in_part()) throw AssetError(file, kAfterEnd);
   return measure;
+}
+
+struct Checked {
+  std::string bytes;
+  double seconds = 0;
+};
+
+// An effect's length is known from its pages, before anything decodes it. Their positions may
+// lie, but not the number of their packets: the decoder makes sound of each.
+Checked read_checked(const std::filesystem::path& file, bool song) {
+  return loading(file, [&] {
+    std::string bytes = read_asset(file, song ? kLargestSong : kLargestEffect);
+    const Measure measure = check(file, bytes);
+    const std::string longest = std::to_string(kLongestEffect) + " s that an effect may";
+    if (!song && measure.seconds() > kLongestEffect) {
+      throw AssetError(file, "lasts longer than the " + longest);
+    }
+    if (!song && measure.most_seconds() > kLongestEffect) {
+      throw AssetError(file, "holds sound for longer than the " + longest);
+    }
+    return Checked{std::move(bytes), measure.seconds()};
+  });
 }
 
 }  // namespace
@@ -108,14 +156,11 @@ Measure check(const std::filesystem::path& file, std::string_view bytes) {
 SoundInfo inspect_sound(const std::filesystem::path& folder, const SoundName& sound) {
   const std::string name(sound.name);
   const std::filesystem::path file = folder / (name + ".ogg");
-  const Measure measure = check(file, read_asset(file));
-  return {name, file, sound.song, measure.samples / measure.sample_rate};
+  return {name, file, sound.song, read_checked(file, sound.song).seconds};
 }
 
 std::string read_sound(const SoundInfo& sound) {
-  std::string bytes = read_asset(sound.file);
-  check(sound.file, bytes);
-  return bytes;
+  return read_checked(sound.file, sound.song).bytes;
 }
 
 }  // namespace brinco

@@ -17,6 +17,11 @@ constexpr double kMostRoomPixels = 1e6;
 constexpr double kMostDensity = 64;  // picture pixels per room pixel
 constexpr double kMostFrames = 4096;
 
+// Far above the table shipped (30 KB, 380 rows, 4 levels deep), which the game reads whole.
+constexpr std::uintmax_t kLargestTable = std::uintmax_t{1} << 20U;  // bytes
+constexpr std::size_t kMostSprites = 8192;  // well within what a Sprite can number
+constexpr int kDeepestTable = 16;           // levels of objects and arrays
+
 // What a number of the table may be.
 struct Bounds {
   double least = 0;
@@ -84,6 +89,26 @@ SpriteInfo read_row(const std::string& name, const Row& row, const std::filesyst
   return sprite;
 }
 
+// Throws at the first value that lies too deep, before the parser makes more of it.
+std::vector<SpriteInfo> read_table(const std::filesystem::path& table,
+                                   const std::filesystem::path& folder) {
+  const auto shallow = [&](int depth, json::parse_event_t, const json&) {
+    if (depth < kDeepestTable) return true;
+    throw AssetError(table, "nests deeper than " + std::to_string(kDeepestTable) + " levels");
+  };
+  const json groups = json::parse(read_asset(table, kLargestTable), shallow);
+  std::vector<SpriteInfo> sprites;
+  for (const auto& [group, rows] : groups.items()) {
+    for (const auto& [name, row] : rows.items()) {
+      sprites.push_back(read_row(name, Row(table, name, row), folder / group));
+    }
+  }
+  if (sprites.size() > kMostSprites) {
+    throw AssetError(table, "has more than " + std::to_string(kMostSprites) + " sprites");
+  }
+  return sprites;
+}
+
 // Pictures are decoded only when a room needs them; this finds a bad one at start-up instead.
 void check_sheet(const SpriteInfo& sprite) {
   const PictureSize size = check_png(sprite.file);
@@ -124,19 +149,8 @@ Rect SpriteInfo::bounds_at(Vec2 position, Vec2 scale, double angle) const {
 
 SpriteTable::SpriteTable(const std::filesystem::path& folder,
                          std::span<const std::string_view> named)
-    : table_file_(folder / "sprites.json") {
-  const std::string text = read_asset(table_file_);
-  try {
-    const json groups = json::parse(text);
-    for (const auto& [group, rows] : groups.items()) {
-      for (const auto& [name, row] : rows.items()) {
-        sprites_.push_back(read_row(name, Row(table_file_, name, row), folder / group));
-      }
-    }
-  } catch (const json::exception& error) {
-    throw AssetError(table_file_, error.what());
-  }
-
+    : table_file_(folder / "sprites.json"),
+      sprites_(loading(table_file_, [&] { return read_table(table_file_, folder); })) {
   for (const SpriteInfo& sprite : sprites_) {
     const bool flat = sprite.frame_width < 1 || sprite.frame_height < 1;
     if (sprite.has_picture() && flat) {

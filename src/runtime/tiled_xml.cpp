@@ -10,6 +10,14 @@ namespace brinco {
 namespace {
 
 constexpr double kLargestNumber = 1e7;  // far beyond any room, and safe as an int
+// Far deeper than Tiled goes: a map, a layer, an object, its properties and one of them.
+constexpr int kDeepestElement = 16;  // below the root
+
+// Stops at the first node that lies deeper.
+class DepthCheck : public pugi::xml_tree_walker {
+ public:
+  bool for_each(pugi::xml_node&) override { return depth() < kDeepestElement; }
+};
 
 }  // namespace
 
@@ -18,6 +26,10 @@ TiledXml::TiledXml(std::filesystem::path file, std::string_view text, const char
   const pugi::xml_parse_result result = document_.load_buffer(text.data(), text.size());
   if (!result) fail(result.description() + (" at byte " + std::to_string(result.offset)));
   if (std::string_view(root().name()) != root_name) fail(std::string("is no Tiled ") + root_name);
+  DepthCheck depth_check;
+  if (!root().traverse(depth_check)) {
+    fail("nests elements deeper than " + std::to_string(kDeepestElement) + " levels");
+  }
 }
 
 void TiledXml::fail(const std::string& fault) const { throw AssetError(file_, fault); }

@@ -53,6 +53,10 @@ expect_refusal sprites/festival/festival_sky.png overwrite 50
 expect_refusal sounds/Cure.ogg truncate --size 5000
 expect_refusal sounds/Bracker.ogg overwrite 50
 
+# An effect is decoded whole, so one that plays for longer than any is refused before that.
+silence() { sox -n -r 44100 -c 2 "$2" trim 0 "$1"; } # so many seconds, as an Ogg Vorbis file
+expect_refusal sounds/SOUND_MUERTE.ogg silence 31
+
 # A picture that is damaged after start-up is left out, with one line, and the run goes on.
 damage . true
 mkfifo script

@@ -1,11 +1,13 @@
 #include "tests/runtime/asset_folder.h"
 
+#include <ogg/ogg.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <fstream>
 
 #include "game.h"
+#include "runtime/files.h"
 
 namespace brinco::tiny {
 namespace {
@@ -38,6 +40,18 @@ constexpr std::string_view kSpriteTable = R"({"all": {
 constexpr std::string_view kTileSet = R"(<tileset objectalignment="topleft">
   <tile id="0" type="wall"><image source="../sprites/all/block.png"/></tile>
   <tile id="1" type="early"><image source="../sprites/all/box.png"/></tile></tileset>)";
+
+// Writes `value` over the bytes at `at`, little-endian.
+template <typename Value>
+void put_little(std::string& bytes, std::size_t at, Value value) {
+  const auto bits = static_cast<std::make_unsigned_t<Value>>(value);
+  for (std::size_t byte = 0; byte < sizeof bits; ++byte) {
+    bytes[at + byte] = static_cast<char>(bits >> (8 * byte));
+  }
+}
+
+// The real game's death, of less than a second.
+std::filesystem::path shipped_sound() { return find_asset_folder() / "sounds/SOUND_MUERTE.ogg"; }
 
 constexpr std::string_view kMapStart = R"(
   <map width="80" height="20" tilewidth="50" tileheight="50"><properties>
@@ -81,6 +95,62 @@ std::string png_claiming(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
+std::size_t ogg_page_size(std::string_view page) {
+  const auto lacing = page.substr(kOggHeader, static_cast<unsigned char>(page[kOggHeader - 1]));
+  std::size_t size = kOggHeader + lacing.size();
+  for (const char value : lacing) size += static_cast<unsigned char>(value);
+  return size;
+}
+
+std::size_t ogg_page_start(std::string_view bytes, int number) {
+  std::size_t start = 0;
+  for (int page = 0; page < number; ++page) start += ogg_page_size(bytes.substr(start));
+  return start;
+}
+
+void seal_ogg_page(std::string& bytes, std::size_t start) {
+  const auto size = static_cast<long>(ogg_page_size(std::string_view(bytes).substr(start)));
+  auto* page = reinterpret_cast<unsigned char*>(&bytes[start]);
+  const long header = static_cast<long>(kOggHeader) + page[kOggHeader - 1];
+  ogg_page sealed{page, header, page + header, size - header};
+  ogg_page_checksum_set(&sealed);
+}
+
+std::string sound_claiming(double seconds) {
+  constexpr double kSampleRate = 44100;  // per second
+  std::string bytes = read_file(shipped_sound()).value();
+  const std::size_t last = bytes.rfind("OggS");
+  put_little(bytes, last + kOggPositionAt, static_cast<std::int64_t>(seconds * kSampleRate));
+  seal_ogg_page(bytes, last);
+  return bytes;
+}
+
+std::string sound_repeated(int times) {
+  constexpr std::size_t kFlagsAt = 5;    // bytes into a page
+  constexpr char kLastPage = 4;          // a flag
+  constexpr std::size_t kNumberAt = 18;  // the page's, little-endian
+  const std::string shipped = read_file(shipped_sound()).value();
+  const auto page_at = [&](std::size_t at) { return std::string_view(shipped).substr(at); };
+  const std::string end_position = shipped.substr(shipped.rfind("OggS") + kOggPositionAt, 8);
+  std::size_t sound = 0;  // the first page after the headers, whose position is not zero
+  std::uint32_t number = 0;
+  for (; page_at(sound).substr(kOggPositionAt, 8) == std::string(8, '\0'); ++number) {
+    sound += ogg_page_size(page_at(sound));
+  }
+  std::string bytes = shipped.substr(0, sound);
+  for (int copy = 0; copy < times; ++copy) {
+    for (std::size_t at = sound; at < shipped.size(); at += ogg_page_size(page_at(at))) {
+      const std::size_t start = bytes.size();
+      bytes.append(page_at(at).substr(0, ogg_page_size(page_at(at))));
+      bytes.replace(start + kOggPositionAt, end_position.size(), end_position);
+      put_little(bytes, start + kNumberAt, number++);
+      if (copy + 1 < times) bytes[start + kFlagsAt] = char(bytes[start + kFlagsAt] & ~kLastPage);
+      seal_ogg_page(bytes, start);
+    }
+  }
+  return bytes;
+}
+
 AssetFolder::AssetFolder() {
   write("sprites/sprites.json", kSpriteTable);
   write("sprites/all/box.png", png_of_size(40, 40));
@@ -89,7 +159,7 @@ AssetFolder::AssetFolder() {
   write("rooms/hall.tmx", map_with(""));
   write("rooms/yard.tmx", map_with(""));
   create_directory(path() / "sounds");
-  copy_file(find_asset_folder() / "sounds/SOUND_MUERTE.ogg", path() / "sounds/thud.ogg");
+  copy_file(shipped_sound(), path() / "sounds/thud.ogg");
 }
 
 void AssetFolder::write(const std::filesystem::path& file, std::string_view bytes) const {

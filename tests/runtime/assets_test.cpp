@@ -1,5 +1,3 @@
-#include <ogg/ogg.h>
-
 #include <functional>
 #include <set>
 
@@ -26,29 +24,31 @@ auto one_line_about(const std::filesystem::path& file, const std::string& fault)
   return AllOf(StartsWith(file.string() + ": "), HasSubstr(fault), Not(HasSubstr("\n")));
 }
 
+// The file is taken if there is no fault to expect.
+testing::Matcher<std::string> taken_or(const std::filesystem::path& file,
+                                       const std::string& fault) {
+  if (fault.empty()) return "no fault";
+  return one_line_about(file, fault);
+}
+
+std::string fault_of_sound(const AssetFolder& folder, bool song) try {
+  inspect_sound(folder.path() / "sounds", {"thud", song});
+  return "no fault";
+} catch (const AssetError& error) {
+  return error.what();
+}
+
 std::string map_of_objects(const std::string& objects) {
   return map_with("<objectgroup>" + objects + "</objectgroup>");
 }
 
-// An Ogg page is a header of fixed size, whose last byte counts the lacing values after it, and
-// then a body as long as they add up to.
-constexpr std::size_t kOggHeader = 27;  // bytes
-constexpr std::size_t kOggSerialAt = 14;
+constexpr std::size_t kOggSerialAt = 14;  // bytes into a page
 
-std::size_t ogg_page_size(std::string_view page) {
-  const auto lacing = page.substr(kOggHeader, static_cast<unsigned char>(page[kOggHeader - 1]));
-  std::size_t size = kOggHeader + lacing.size();
-  for (const char value : lacing) size += static_cast<unsigned char>(value);
-  return size;
-}
+// Far larger than any file of any kind may be, yet one that the game once read whole. It is sparse,
+// so that it takes no time to make.
+constexpr std::uintmax_t kOversize = std::uintmax_t{64} << 20U;  // bytes
 
-std::size_t ogg_page_start(std::string_view bytes, int number) {
-  std::size_t start = 0;
-  for (int page = 0; page < number; ++page) start += ogg_page_size(bytes.substr(start));
-  return start;
-}
-
-TEST(Assets, NameTheFileThatIsMissingOrCutShort) {
+TEST(Assets, NameTheFileThatIsMissingCutShortOrOversize) {
   for (const char* name : {"rooms/yard.tmx", "rooms/kinds.tsx", "sprites/sprites.json",
                            "sprites/all/box.png", "sounds/thud.ogg"}) {
     const AssetFolder folder;
@@ -57,16 +57,35 @@ TEST(Assets, NameTheFileThatIsMissingOrCutShort) {
       resize_file(file, size);
       EXPECT_THAT(fault_of(folder), one_line_about(file, "")) << "cut to " << size << " bytes";
     }
+    resize_file(file, kOversize);
+    EXPECT_THAT(fault_of(folder), one_line_about(file, "too large"));
     remove(file);
     EXPECT_THAT(fault_of(folder), one_line_about(file, "cannot be"));
   }
 }
 
+std::string repeated(int times, const std::function<std::string(int)>& text) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text(i);
+  return all;
+}
+
+std::string tile_layer(int depth) {
+  return R"(<objectgroup><properties><property name="depth" value=")" + std::to_string(depth) +
+         R"("/></properties></objectgroup>)";
+}
+
 TEST(Assets, SayWhatIsWrongWithAFile) {
   const std::string map = "rooms/hall.tmx";
   const std::string table = "sprites/sprites.json";
-  const std::string tiles =
-      R"(<objectgroup><properties><property name="depth" value="5"/></properties></objectgroup>)";
+  const std::string tiles = tile_layer(5);
+  const auto times = [](int count, const std::string& text) {
+    return repeated(count, [&](int) { return text; });
+  };
+  const std::string sprite_rows = repeated(8193, [](int i) {
+    return (i == 0 ? "\"" : ", \"") + std::to_string(i) +
+           R"(": {"size": [0, 0], "origin": [0, 0]})";
+  });
   const struct {
     std::string file, bytes, fault;
   } cases[] = {
@@ -82,10 +101,16 @@ TEST(Assets, SayWhatIsWrongWithAFile) {
       {map, map_with(R"(<objectgroup offsetx="50"/>)"), "offset"},
       {map, map_with(R"(<objectgroup tintcolor="#"/>)"), "no colour"},
       {map, map_with(tiles + tiles), "two layers have the depth 5"},
+      {map, map_with(repeated(65, tile_layer)), "has more than 64 scenery layers"},
+      {map, map_with(times(16, R"(<tileset firstgid="9" source="kinds.tsx"/>)")), "16 tile sets"},
+      {map, map_of_objects(times(100'001, "<object/>")), "has more than 100000 objects"},
+      {map, map_of_objects(times(16, "<a>") + times(16, "</a>")), "nests elements deeper than 16"},
       {map, map_with(R"(<imagelayer><image source="sky.png"/></imagelayer>)"), "\"sky.png\""},
       {table, "{}", "has no sprite none"},
       {table, R"({"all": {"box": {"origin": [0, 0]}}})", "size"},
       {table, R"({"all": {"box": {"size": [9, 9], "origin": [0, 0], "density": 0}}})", "no frame"},
+      {table, times(17, "[") + times(17, "]"), "nests deeper than 16 levels"},
+      {table, R"({"all": {)" + sprite_rows + "}}", "has more than 8192 sprites"},
       {"sprites/all/box.png", png_of_size(60, 20), "too small"},
       {"sprites/all/box.png", png_claiming(1'000'000, 1'000'000), "larger than any sheet"},
       {"sprites/all/box.png", png_claiming(4000, 4000), "larger than its frames need"},
@@ -120,7 +145,7 @@ TEST(Assets, RefuseASpriteNumberThatNoSheetCouldHold) {
     std::string text = read_file(folder.path() / table).value();
     text.replace(text.find(from), from.size(), to);
     folder.write(table, text);
-    // Big enough for two billion frames, so that only the table can be at fault.
+    // Larger than any sheet may be, but every row is read before any sheet is checked.
     folder.write("sprites/all/box.png", png_claiming(40'000, 20'000'000));
     const std::string key = from.substr(1, from.find('"', 1) - 1);
     EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / table, "box's " + key));
@@ -160,12 +185,8 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
   const auto move_page = [](int number) -> Spoil {
     return [=](std::string& bytes) {
       const std::size_t start = ogg_page_start(bytes, number);
-      const auto size = static_cast<long>(ogg_page_size(std::string_view(bytes).substr(start)));
-      auto* page = reinterpret_cast<unsigned char*>(&bytes[start]);
-      page[kOggSerialAt] ^= 1;
-      const long header = static_cast<long>(kOggHeader) + page[kOggHeader - 1];
-      ogg_page spoilt{page, header, page + header, size - header};
-      ogg_page_checksum_set(&spoilt);
+      bytes[start + kOggSerialAt] ^= 1;
+      seal_ogg_page(bytes, start);
     };
   };
   const struct {
@@ -191,6 +212,32 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
     spoil(bytes);
     folder.write(file, bytes);
     EXPECT_THAT(fault_of(folder), one_line_about(folder.path() / file, fault));
+  }
+}
+
+// An effect is decoded whole, and a song streamed.
+TEST(Assets, RefuseAnEffectLongerThanAnyThatPlaysBeforeDecodingIt) {
+  const std::string goes_back = "is damaged at page 6, whose position goes back";
+  const struct {
+    std::string bytes, effect_fault, song_fault;  // no fault: taken
+  } cases[] = {
+      {sound_claiming(30), "", ""},
+      {sound_claiming(30.1), "lasts longer than the 30 s", ""},
+      {sound_claiming(30 * 60), "lasts longer than the 30 s", ""},
+      {sound_claiming(0.5), goes_back, goes_back},
+      {sound_claiming(-1), goes_back, goes_back},
+      {sound_claiming(1) + std::string(std::size_t{5} << 20U, '\0'), "too large", "goes on after"},
+      {sound_repeated(30), "", ""},
+      {sound_repeated(60), "holds sound for longer than the 30 s", ""},
+  };
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const auto& [bytes, effect_fault, song_fault] = cases[row];
+    const AssetFolder folder;
+    folder.write("sounds/thud.ogg", bytes);
+    const std::filesystem::path file = folder.path() / "sounds/thud.ogg";
+    EXPECT_THAT(fault_of_sound(folder, false), taken_or(file, effect_fault)) << "as an effect";
+    EXPECT_THAT(fault_of_sound(folder, true), taken_or(file, song_fault)) << "as a song";
   }
 }
 

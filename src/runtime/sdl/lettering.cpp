@@ -10,6 +10,8 @@ constexpr double kPointsPerLinePixel = 0.85;  // leaves some air between lines
 constexpr double kBaseline = 1.05;            // below the line's top, in font sizes
 constexpr double kMostPoints = 500;
 constexpr std::size_t kMostLines = 128;  // read-outs would fill the cache without end
+// Far above the font that the game is built with (51 KB), with room for one of many scripts.
+constexpr std::uintmax_t kLargestFont = std::uintmax_t{32} << 20U;  // bytes
 
 }  // namespace
 
@@ -17,7 +19,7 @@ constexpr std::size_t kMostLines = 128;  // read-outs would fill the cache witho
 // start-up; the font then reads those bytes as it draws.
 Lettering::Lettering(SDL_Renderer* renderer)
     : renderer_(renderer),
-      font_bytes_(read_asset(BRINCO_FONT)),
+      font_bytes_(loading(BRINCO_FONT, [] { return read_asset(BRINCO_FONT, kLargestFont); })),
       font_(TTF_OpenFontRW(from_memory(font_bytes_), /*freesrc=*/1, points_)) {
   if (!font_) throw AssetError(BRINCO_FONT, "cannot be opened as a font");
 }

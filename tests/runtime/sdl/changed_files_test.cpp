@@ -63,6 +63,7 @@ TEST(ChangedFiles, AreLeftOutWithOneLineEachWhilePlayGoesOn) {
   const Change shrink = become(tiny::png_of_size(10, 10));
   const Change swell = become(tiny::png_of_size(40, 60));
   const Change lie = become(tiny::png_claiming(1'000'000, 1'000'000));
+  const Change lengthen = become(tiny::sound_claiming(30 * 60));
   const auto shows_box = [](Platform& platform) { return platform.shows_box(); };
   const auto plays = [](Sound sound) {
     return [=](Platform& platform) { return platform.plays(sound); };
@@ -75,13 +76,14 @@ TEST(ChangedFiles, AreLeftOutWithOneLineEachWhilePlayGoesOn) {
     Change change;
     std::function<bool(Platform&)> use;
   } cases[] = {
-      {picture, nullptr, shows_box},    {picture, damage, shows_box},
-      {picture, cut, shows_box},        {picture, remove, shows_box},
-      {picture, shrink, shows_box},     {picture, swell, shows_box},
-      {picture, lie, shows_box},        {song, nullptr, plays(kSong)},
-      {song, damage, plays(kSong)},     {song, cut, plays(kSong)},
-      {song, remove, plays(kSong)},     {effect, nullptr, plays(kEffect)},
-      {effect, damage, plays(kEffect)}, {effect, cut, plays(kEffect)},
+      {picture, nullptr, shows_box},      {picture, damage, shows_box},
+      {picture, cut, shows_box},          {picture, remove, shows_box},
+      {picture, shrink, shows_box},       {picture, swell, shows_box},
+      {picture, lie, shows_box},          {song, nullptr, plays(kSong)},
+      {song, damage, plays(kSong)},       {song, cut, plays(kSong)},
+      {song, remove, plays(kSong)},       {effect, nullptr, plays(kEffect)},
+      {effect, damage, plays(kEffect)},   {effect, cut, plays(kEffect)},
+      {effect, lengthen, plays(kEffect)},
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
