@@ -28,6 +28,9 @@ constexpr const char* kAfterEnd = "goes on after its last page";
 constexpr std::uintmax_t kLargestEffect = std::uintmax_t{4} << 20U;  // bytes
 constexpr std::uintmax_t kLargestSong = std::uintmax_t{32} << 20U;   // bytes
 constexpr int kLongestEffect = 30;                                   // seconds
+// The most sound that an effect's packets may make, each as if of a long block: no real effect of
+// 30 s comes near it, even of short blocks only, which are an eighth of the long ones.
+constexpr int kMostEffectSound = 8 * kLongestEffect;  // seconds
 
 // The samples of each channel, as the pages tell them and as their packets can make at most: a
 // packet of sound makes no more than half of the long block.
@@ -140,12 +143,13 @@ Checked read_checked(const std::filesystem::path& file, bool song) {
   return loading(file, [&] {
     std::string bytes = read_asset(file, song ? kLargestSong : kLargestEffect);
     const Measure measure = check(file, bytes);
-    const std::string longest = std::to_string(kLongestEffect) + " s that an effect may";
     if (!song && measure.seconds() > kLongestEffect) {
-      throw AssetError(file, "lasts longer than the " + longest);
+      throw AssetError(file, "lasts longer than the " + std::to_string(kLongestEffect) +
+                                 " s that an effect may");
     }
-    if (!song && measure.most_seconds() > kLongestEffect) {
-      throw AssetError(file, "holds sound for longer than the " + longest);
+    if (!song && measure.most_seconds() > kMostEffectSound) {
+      throw AssetError(
+          file, "holds packets for more than " + std::to_string(kMostEffectSound) + " s of sound");
     }
     return Checked{std::move(bytes), measure.seconds()};
   });

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "game.h"
@@ -125,28 +126,31 @@ std::string sound_claiming(double seconds) {
   return bytes;
 }
 
-std::string sound_repeated(int times) {
-  constexpr std::size_t kFlagsAt = 5;    // bytes into a page
+std::string sound_of_packets(int packets) {
+  constexpr std::size_t kPerPage = 255;  // packets: a lacing value of 1 each
   constexpr char kLastPage = 4;          // a flag
-  constexpr std::size_t kNumberAt = 18;  // the page's, little-endian
+  constexpr char kSilence = 0x0e;        // a packet of sound, of a long block, that stops at once
   const std::string shipped = read_file(shipped_sound()).value();
   const auto page_at = [&](std::size_t at) { return std::string_view(shipped).substr(at); };
-  const std::string end_position = shipped.substr(shipped.rfind("OggS") + kOggPositionAt, 8);
   std::size_t sound = 0;  // the first page after the headers, whose position is not zero
   std::uint32_t number = 0;
   for (; page_at(sound).substr(kOggPositionAt, 8) == std::string(8, '\0'); ++number) {
     sound += ogg_page_size(page_at(sound));
   }
   std::string bytes = shipped.substr(0, sound);
-  for (int copy = 0; copy < times; ++copy) {
-    for (std::size_t at = sound; at < shipped.size(); at += ogg_page_size(page_at(at))) {
-      const std::size_t start = bytes.size();
-      bytes.append(page_at(at).substr(0, ogg_page_size(page_at(at))));
-      bytes.replace(start + kOggPositionAt, end_position.size(), end_position);
-      put_little(bytes, start + kNumberAt, number++);
-      if (copy + 1 < times) bytes[start + kFlagsAt] = char(bytes[start + kFlagsAt] & ~kLastPage);
-      seal_ogg_page(bytes, start);
-    }
+  for (int left = packets; left > 0; left -= static_cast<int>(kPerPage), ++number) {
+    const auto here = static_cast<std::size_t>(std::min<int>(left, kPerPage));
+    const std::size_t start = bytes.size();
+    bytes += "OggS";
+    bytes += '\0';
+    bytes += left == static_cast<int>(here) ? kLastPage : '\0';
+    bytes += std::string(8, '\0');  // the position, which claims that nothing plays
+    bytes += shipped.substr(kOggSerialAt, 4);
+    bytes += std::string(8, '\0');  // the page's number and CRC
+    put_little(bytes, start + kOggNumberAt, number);
+    bytes += static_cast<char>(here);
+    bytes += std::string(here, '\1') + std::string(here, kSilence);
+    seal_ogg_page(bytes, start);
   }
   return bytes;
 }

@@ -33,15 +33,17 @@ std::string png_claiming(std::uint32_t width, std::uint32_t height);
 // then a body as long as they add up to.
 constexpr std::size_t kOggHeader = 27;     // bytes
 constexpr std::size_t kOggPositionAt = 6;  // bytes into a page: its last sample's, little-endian
+constexpr std::size_t kOggSerialAt = 14;   // its stream's
+constexpr std::size_t kOggNumberAt = 18;   // its own, little-endian
 std::size_t ogg_page_size(std::string_view page);
 std::size_t ogg_page_start(std::string_view bytes, int number);
 // Makes the CRC of the page that starts at `start` hold again.
 void seal_ogg_page(std::string& bytes, std::size_t start);
 // The tiny game's sound, whose last page says that it ends after so many seconds.
 std::string sound_claiming(double seconds);
-// The tiny game's sound with all its pages of sound `times` over, which still says that it ends
-// where it did: as long as they are, only the packets tell.
-std::string sound_repeated(int times);
+// The tiny game's sound with its sound replaced by `packets` packets of a byte each, whose pages
+// say that nothing plays; each makes a long block of silence all the same.
+std::string sound_of_packets(int packets);
 
 // The tiny game's assets, for a test to read or to spoil.
 class AssetFolder : public TemporaryFolder {

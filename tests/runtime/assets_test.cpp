@@ -42,8 +42,6 @@ std::string map_of_objects(const std::string& objects) {
   return map_with("<objectgroup>" + objects + "</objectgroup>");
 }
 
-constexpr std::size_t kOggSerialAt = 14;  // bytes into a page
-
 // Far larger than any file of any kind may be, yet one that the game once read whole. It is sparse,
 // so that it takes no time to make.
 constexpr std::uintmax_t kOversize = std::uintmax_t{64} << 20U;  // bytes
@@ -227,8 +225,8 @@ TEST(Assets, RefuseAnEffectLongerThanAnyThatPlaysBeforeDecodingIt) {
       {sound_claiming(0.5), goes_back, goes_back},
       {sound_claiming(-1), goes_back, goes_back},
       {sound_claiming(1) + std::string(std::size_t{5} << 20U, '\0'), "too large", "goes on after"},
-      {sound_repeated(30), "", ""},
-      {sound_repeated(60), "holds sound for longer than the 30 s", ""},
+      {sound_of_packets(10'000), "", ""},  // each packet is of 1024 samples at most: 232 s
+      {sound_of_packets(11'000), "holds packets for more than 240 s of sound", ""},
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
