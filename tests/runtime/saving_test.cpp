@@ -34,10 +34,14 @@ void write(IniStore& store, const std::string& key, double value) {
   store.write(std::array{IniStore::Entry{key, value}});
 }
 
-std::ptrdiff_t lines_reported_by(const std::function<void()>& action) {
+std::string reported_by(const std::function<void()>& action) {
   testing::internal::CaptureStderr();
   action();
-  return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+  return testing::internal::GetCapturedStderr();
+}
+
+std::ptrdiff_t lines_reported_by(const std::function<void()>& action) {
+  return std::ranges::count(reported_by(action), '\n');
 }
 
 // Files stop growing in mid-write, as on a full disk.
@@ -178,11 +182,11 @@ TEST_F(Saving, TheStoreLeavesAFileInAnotherEncodingAloneAndSaysSo) {
     SCOPED_TRACE(name);
     put(bytes);
     IniStore profile(file, "mine");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(read(profile, "key"), kDefault);
-    write(profile, "key", 4);
-    write(profile, "other", 5);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = reported_by([&] {
+      EXPECT_EQ(read(profile, "key"), kDefault);
+      write(profile, "key", 4);
+      write(profile, "other", 5);
+    });
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_THAT(said, HasSubstr("nothing is saved"));
     EXPECT_EQ(read_file(file), bytes);
@@ -277,10 +281,10 @@ TEST_F(Saving, ASaveThroughALinkToWhatIsNoFileChangesNothingAndSaysSoOnce) {
 // that its owner may write and enter but not list.
 TEST_F(Saving, ASaveThatLandedWhereTheFolderCannotBeSyncedIsDoneAndSaidOnce) {
   with_folder_mode(folder.path(), fs::perms{0333}, [&] {
-    testing::internal::CaptureStderr();
-    write(store, "key", 2);
-    write(store, "key", 3);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = reported_by([&] {
+      write(store, "key", 2);
+      write(store, "key", 3);
+    });
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_THAT(said, HasSubstr("saved, but its folder cannot be synced: Permission denied"));
     put("[mine]\nkey=5\n");  // as another program may, now that the save is done
