@@ -20,7 +20,7 @@ Game::Game(const Registry& registry, const Assets& assets, const Services& servi
       ads(services.ads),
       desktop(services.desktop),
       profile(services.save_folder / kProfileFile, "perfil"),
-      practice_snapshot(services.save_folder / kPracticeFile) {}
+      practice_snapshot(services.save_folder / kPracticeFile, profile.file()) {}
 
 void Game::run_frame() {
   input.begin_frame();

@@ -140,6 +140,21 @@ fs::path final_target(const fs::path& file, std::error_code& error) {
   return target;
 }
 
+bool same_final_file(const fs::path& file, const fs::path& other) {
+  std::error_code error;
+  const fs::path target = final_target(file, error);
+  const fs::path other_target = final_target(other, error);
+  if (error || target.filename() != other_target.filename()) return false;
+  const auto folder_of = [](const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+  };
+  struct stat folder {};
+  struct stat other_folder {};
+  return stat(folder_of(target).c_str(), &folder) == 0 &&
+         stat(folder_of(other_target).c_str(), &other_folder) == 0 &&
+         folder.st_dev == other_folder.st_dev && folder.st_ino == other_folder.st_ino;
+}
+
 // A name that ends in "/" or "." stands for a folder, whether or not there is one.
 bool may_replace(const fs::path& target) {
   const fs::path name = target.filename();

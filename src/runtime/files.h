@@ -37,6 +37,10 @@ std::error_code make_error_code(FileFault fault);
 // The file that a write to `file` replaces: the last target of its links, or `file` itself.
 std::filesystem::path final_target(const std::filesystem::path& file, std::error_code& error);
 
+// Whether saves of the two files would replace one file: their final targets have one name in one
+// folder, whatever names lead to that folder.
+bool same_final_file(const std::filesystem::path& file, const std::filesystem::path& other);
+
 // A save may put a file at a final target where there is nothing yet or a regular file; never over
 // a folder, a device or a pipe, even where a link leads there.
 bool may_replace(const std::filesystem::path& target);

@@ -15,22 +15,19 @@
 namespace brinco {
 namespace {
 
-constexpr const char* kLockFile = ".lock";
-
-// Opened for writing, which the record locks that stand in for flock on network file systems need.
+// A name of the game's own, so that no other program's lock in a shared folder is mistaken for it.
+constexpr const char* kLockFile = ".brinco.lock";
 // It is never a link, lest the lock be taken on some other file.
-int open_lock_file(const std::filesystem::path& folder, std::error_code& error) {
-  const int descriptor =
-      open((folder / kLockFile).c_str(),
-           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+constexpr int kLockFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+constexpr mode_t kLockMode = 0666;  // as the user's mask allows
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// Nothing but a regular file is a lock file.
+std::error_code regular(int descriptor) {
   struct stat status {};
-  if (descriptor == -1 || fstat(descriptor, &status) != 0) {
-    error = {errno, std::generic_category()};
-  } else if (!S_ISREG(status.st_mode)) {
-    error = FileFault::not_regular;
-  }
-  if (error && descriptor != -1) close(descriptor);
-  return error ? -1 : descriptor;
+  if (fstat(descriptor, &status) != 0) return last_error();
+  return S_ISREG(status.st_mode) ? std::error_code() : FileFault::not_regular;
 }
 
 }  // namespace
@@ -39,20 +36,21 @@ FolderInUse::FolderInUse(const std::filesystem::path& folder)
     : std::runtime_error(folder.string() +
                          ": another copy of the game is using this folder, so this one stops") {}
 
+// Opened for writing where it can be, which the record locks that stand in for flock on network
+// file systems need; else for reading, which is enough where locks are the system's own, as for
+// a lock file that another user made or that was made read-only.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-  std::error_code error;
-  const int descriptor = open_lock_file(folder, error);
-  if (descriptor != -1 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-    descriptor_ = descriptor;
-    return;
-  }
-  if (descriptor != -1) {
-    error = {errno, std::generic_category()};
-    close(descriptor);
+  const std::filesystem::path file = folder / kLockFile;
+  std::error_code error = take(file, O_RDWR | O_CREAT);
+  if (error && error != std::errc::operation_would_block) {
+    const std::error_code reading = take(file, O_RDONLY);
+    if (!reading || reading == std::errc::operation_would_block) error = reading;
   }
   if (error == std::errc::operation_would_block) throw FolderInUse(folder);
-  report(folder.string() + ": cannot be locked: " + error.message() +
-         "; another copy could use it meanwhile");
+  if (error) {
+    report(folder.string() + ": cannot be locked: " + error.message() +
+           "; another copy of the game may be using it too");
+  }
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
@@ -60,6 +58,19 @@ FolderLock::FolderLock(FolderLock&& other) noexcept
 
 FolderLock::~FolderLock() {
   if (held()) close(descriptor_);
+}
+
+std::error_code FolderLock::take(const std::filesystem::path& file, int access) {
+  const int descriptor = open(file.c_str(), access | kLockFlags, kLockMode);
+  if (descriptor == -1) return last_error();
+  std::error_code error = regular(descriptor);
+  if (!error && flock(descriptor, LOCK_EX | LOCK_NB) != 0) error = last_error();
+  if (error) {
+    close(descriptor);
+    return error;
+  }
+  descriptor_ = descriptor;
+  return {};
 }
 
 }  // namespace brinco

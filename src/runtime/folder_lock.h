@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace brinco {
 
@@ -12,14 +13,14 @@ class FolderInUse : public std::runtime_error {
 };
 
 // Holds a folder for this process alone for as long as it lives, so that no two copies of a
-// program write the same files. The lock is on the file ".lock" in the folder, which stays there.
-// The system lets go when the process ends, however it ends, and no child process inherits the
-// hold. A process holds each folder through one lock alone: a second would be refused, and on a
-// network file system the close of either would let go of both.
+// program write the same files. The lock is on the file ".brinco.lock" in the folder, which stays
+// there. The system lets go when the process ends, however it ends, and no child process inherits
+// the hold. A process holds each folder through one lock alone: a second would be refused, and on
+// a network file system the close of either would let go of both.
 class FolderLock {
  public:
   // Throws FolderInUse. A folder that cannot be locked, as on a file system without locks, is
-  // reported in one line and not held.
+  // reported in one line and not held: whether another copy uses it cannot be told.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&&) = delete;
@@ -30,6 +31,9 @@ class FolderLock {
   bool held() const { return descriptor_ != -1; }
 
  private:
+  // Opens the lock file with `access` and locks it, unless it is not a regular file.
+  std::error_code take(const std::filesystem::path& file, int access);
+
   int descriptor_ = -1;
 };
 

@@ -17,6 +17,8 @@ class IniStore {
 
   IniStore(std::filesystem::path file, std::string section);
 
+  const std::filesystem::path& file() const { return file_; }
+
   // Fills in each entry that is stored as a finite number; the others keep their values.
   // False, saying so once, if there is a file but it cannot be read.
   bool read(std::span<Entry> entries) const;

@@ -27,15 +27,8 @@ void SnapshotSlot::save(std::string_view snapshot, std::uint64_t fingerprint) {
   const Header header = header_for(snapshot, fingerprint);
   std::string bytes(header.begin(), header.end());
   bytes += snapshot;
-
-  // A file that big is no snapshot of ours, so it is left alone. Checkpoints are saved in mid-run,
-  // where waiting for the disk would drop frames.
-  std::error_code missing;
-  const bool foreign = std::filesystem::file_size(file_, missing) > kLargestSnapshot && !missing;
-  const std::error_code error = foreign ? std::make_error_code(std::errc::file_too_large)
-                                        : replace_file(file_, bytes, Durability::cached).error;
-  if (error) {
-    report_once(": not saved: " + error.message());
+  if (const std::optional<std::string> fault = write(bytes)) {
+    report_once(": not saved: " + *fault);
     unsaved_ = std::move(bytes);
   } else {
     unsaved_.reset();
@@ -54,6 +47,20 @@ std::optional<std::string> SnapshotSlot::load(std::uint64_t fingerprint) const {
   if (!std::equal(expected.begin(), expected.end(), bytes->begin())) return std::nullopt;
   bytes->erase(0, sizeof(Header));
   return bytes;
+}
+
+std::optional<std::string> SnapshotSlot::write(std::string_view bytes) const {
+  if (!spared_.empty() && same_final_file(file_, spared_)) {
+    return "it leads to the same file as " + spared_.string();
+  }
+  // A file that big is no snapshot of ours, so it is left alone. Checkpoints are saved in mid-run,
+  // where waiting for the disk would drop frames.
+  std::error_code missing;
+  const bool foreign = std::filesystem::file_size(file_, missing) > kLargestSnapshot && !missing;
+  const std::error_code error = foreign ? std::make_error_code(std::errc::file_too_large)
+                                        : replace_file(file_, bytes, Durability::cached).error;
+  if (!error) return std::nullopt;
+  return error.message();
 }
 
 void SnapshotSlot::report_once(const std::string& fault) const {

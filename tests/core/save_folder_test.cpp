@@ -1,6 +1,9 @@
 // One copy of the game at a time on each folder that it saves into.
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 
 constexpr const char* kDraft = "data.ini.0123456789abcdef.new";
+constexpr const char* kLock = ".brinco.lock";
 constexpr int kPatience = 10'000;  // milliseconds for a child to answer
 
 // Another copy of the game, in a child process that claims a save folder and holds what it
@@ -67,6 +71,20 @@ class OtherCopy {
   bool holding_ = false;
 };
 
+std::string reported_by(const std::function<void()>& action) {
+  testing::internal::CaptureStderr();
+  action();
+  return testing::internal::GetCapturedStderr();
+}
+
+// What a copy that takes the folder and holds it says on the way.
+std::string said_by_a_copy_that_holds(const fs::path& saves) {
+  return reported_by([&] {
+    const OtherCopy copy(saves);
+    EXPECT_TRUE(copy.holding());
+  });
+}
+
 std::string refusal_of(const fs::path& saves) {
   try {
     claim_save_folder(saves);
@@ -84,11 +102,11 @@ TEST(SaveFolder, ASecondCopyIsRefusedAndChangesNothingTillTheFirstIsKilled) {
 
   EXPECT_THAT(refusal_of(saves.path()),
               HasSubstr(saves.path().string() + ": another copy of the game is using this folder"));
-  EXPECT_THAT(names_in(saves.path()), UnorderedElementsAreArray({".lock", kDraft}));
+  EXPECT_THAT(names_in(saves.path()), UnorderedElementsAreArray({kLock, kDraft}));
 
   first.kill_it();
   EXPECT_NO_THROW(claim_save_folder(saves.path()));
-  EXPECT_THAT(names_in(saves.path()), testing::ElementsAre(".lock"));
+  EXPECT_THAT(names_in(saves.path()), testing::ElementsAre(kLock));
 }
 
 // Where two save folders' links lead to one file, whoever holds the one holds the other: the
@@ -107,20 +125,91 @@ TEST(SaveFolder, FoldersWhoseSavesLeadToOneFileTakeOneCopy) {
 
   EXPECT_THAT(refusal_of(root.path() / "second"),
               HasSubstr(synced.string() + ": another copy of the game is using this folder"));
-  EXPECT_THAT(names_in(synced),
-              UnorderedElementsAreArray({".lock", "profile.0123456789abcdef.new"}));
+  EXPECT_THAT(names_in(synced), UnorderedElementsAreArray({kLock, "profile.0123456789abcdef.new"}));
   EXPECT_THAT(names_in(root.path() / "second"),
-              UnorderedElementsAreArray({".lock", "data.ini", kDraft}));
+              UnorderedElementsAreArray({kLock, "data.ini", kDraft}));
 }
 
 // A folder that its owner may write and enter but not list, as with mode 333, is held all the same.
 TEST(SaveFolder, AFolderThatCannotBeReadIsHeldAllTheSame) {
   const TemporaryFolder saves;
-  with_folder_mode(saves.path(), fs::perms{0333}, [&] {
-    OtherCopy first(saves.path());
-    ASSERT_TRUE(first.holding());
-    EXPECT_THAT(refusal_of(saves.path()), HasSubstr("another copy of the game is using"));
-  });
+  const FolderModes unlisted(saves.path(), fs::perms{0333});
+  OtherCopy first(saves.path());
+  ASSERT_TRUE(first.holding());
+  EXPECT_THAT(refusal_of(saves.path()), HasSubstr("another copy of the game is using"));
+}
+
+// In a folder that two users may write, the lock file is the first one's, whom the second cannot
+// write; or the owner made it read-only. It excludes all the same.
+TEST(SaveFolder, ALockFileThatThisUserCannotWriteStillExcludes) {
+  const TemporaryFolder saves;
+  std::ofstream(saves.path() / kLock).close();
+  permissions(saves.path() / kLock, fs::perms{0444});
+  std::optional<OtherCopy> first(saves.path());
+  ASSERT_TRUE(first->holding());
+  const FolderModes shared(saves.path(), fs::perms::all);
+  EXPECT_THAT(refusal_of(saves.path()), HasSubstr("another copy of the game is using"));
+
+  first.reset();
+  std::ofstream(saves.path() / kDraft) << "left by a kill";
+  EXPECT_EQ(said_by_a_copy_that_holds(saves.path()), "");
+  EXPECT_THAT(names_in(saves.path()), testing::ElementsAre(kLock));
+}
+
+// Another program may lock a file of a common name in a folder that a link leads to.
+TEST(SaveFolder, AnotherProgramsLockOfACommonNameIsNoneOfTheGames) {
+  const TemporaryFolder saves;
+  OtherCopy game(saves.path());
+  ASSERT_TRUE(game.holding());
+  const int other = open((saves.path() / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0) << "the game holds another program's lock";
+  close(other);
+}
+
+// A lock file that is no regular file, or a link even to one, is never locked: the folder is not
+// held, so the drafts in it are kept, for all that the copy could hold elsewhere.
+TEST(SaveFolder, AFolderWhoseLockFileIsNoFileIsNotHeldNorSwept) {
+  const TemporaryFolder root;
+  const fs::path saves = root.path() / "saves";
+  const fs::path synced = root.path() / "synced";
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"a link to a file",
+       [&](const fs::path& lock) { create_symlink(root.path() / "a file", lock); }},
+      {"a pipe", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+      {"a folder", [](const fs::path& lock) { create_directory(lock); }},
+  };
+  const std::pair<const char*, fs::path> places[] = {{"its own", saves}, {"its link's", synced}};
+  std::ofstream(root.path() / "a file").close();
+  for (const auto& [kind, make] : kinds) {
+    for (const auto& [place, unheld] : places) {
+      SCOPED_TRACE(std::string(kind) + " in " + place + " folder");
+      for (const fs::path& folder : {saves, synced}) {
+        remove_all(folder);
+        create_directory(folder);
+      }
+      create_symlink("../synced/profile", saves / "data.ini");
+      make(unheld / kLock);
+      std::ofstream(saves / kDraft) << "left by a kill";
+      std::ofstream(synced / "profile.0123456789abcdef.new") << "left by a kill";
+
+      const std::string said = said_by_a_copy_that_holds(saves);
+      EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+      EXPECT_THAT(said, HasSubstr(unheld.string() + ": cannot be locked: "));
+      EXPECT_THAT(said, HasSubstr("another copy of the game may be using it too"));
+      const bool own = unheld == saves;
+      EXPECT_EQ(exists(saves / kDraft), own);
+      EXPECT_EQ(exists(synced / "profile.0123456789abcdef.new"), !own);
+    }
+  }
+}
+
+// A folder reached through a link, and by its own name through a save's link, is one folder.
+TEST(SaveFolder, TwoNamesOfOneFolderAreHeldOnce) {
+  const TemporaryFolder root;
+  create_directory(root.path() / "saves");
+  create_directory_symlink("saves", root.path() / "named");
+  create_symlink(root.path() / "saves" / "checkpoint", root.path() / "saves" / "practica");
+  EXPECT_EQ(reported_by([&] { EXPECT_EQ(refusal_of(root.path() / "named"), ""); }), "");
 }
 
 // The browser that a link in the menu opens may outlive the game.
@@ -185,9 +274,9 @@ TEST(SaveFolder, TheCopyThatTakesItRemovesOnlyTheDraftsOfItsSaves) {
   const SaveClaim claim = claim_save_folder(saves.path());
   std::vector<std::string> left = kept;
   left.emplace_back("data.ini.1111111111111111.new");
-  left.emplace_back(".lock");
+  left.emplace_back(kLock);
   EXPECT_THAT(names_in(saves.path()), UnorderedElementsAreArray(left));
-  EXPECT_THAT(names_in(elsewhere), UnorderedElementsAreArray({".lock", "profile", kDraft}));
+  EXPECT_THAT(names_in(elsewhere), UnorderedElementsAreArray({kLock, "profile", kDraft}));
   EXPECT_THAT(names_in(linked_folder), testing::ElementsAre(".0123456789abcdef.new"));
 }
 

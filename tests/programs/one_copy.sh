@@ -24,6 +24,13 @@ folder() { (cd saves && ls -A && cat -- * | md5sum); }
 won() { grep -Eq '^global\.winner\[01\] ?= ?"?1' saves/data.ini; }
 commands() { grep -cv -e '^#' -e '^$' "$@"; }
 answered() { (($(wc -l <first.answers) >= $1)); }
+# until_first_answered N: waits for the first copy's Nth answer, as long as that copy lives.
+until_first_answered() {
+    until answered "$1"; do
+        kill -0 $first 2>/dev/null || fail "the first copy stopped: $(cat first.errors)"
+        sleep 0.1
+    done
+}
 
 # The first copy reaches the main menu, and waits for more of its script.
 mkfifo script
@@ -31,10 +38,7 @@ mkfifo script
 first=$!
 exec 3>script
 echo "run 300" >&3
-until answered 1; do
-    kill -0 $first 2>/dev/null || fail "the first copy stopped: $(cat first.errors)"
-    sleep 0.1
-done
+until_first_answered 1
 before=$(folder)
 
 # refused FOLDER HELD: a copy on FOLDER stops at once, as HELD is in use.
@@ -54,7 +58,7 @@ refused "$work/linked" "$saves"
 
 # The first copy goes on saving: it wins level 1. Then it dies, without a chance to clean up.
 cat "$walkthrough" >&3
-until answered $((1 + $(commands "$walkthrough"))); do sleep 0.1; done
+until_first_answered $((1 + $(commands "$walkthrough")))
 won || fail "the first copy's win was not saved"
 kill -KILL $first
 wait $first 2>/dev/null || true
@@ -64,7 +68,7 @@ for file in data.ini practica; do
     echo "half a save" >"saves/$file.0123456789abcdef.new"
 done
 echo "run 300" | "$build/brinco-drive" --saves "$saves" >/dev/null
-left=$(ls -A saves | grep -vx -e data.ini -e practica -e .lock || true)
+left=$(ls -A saves | grep -vx -e data.ini -e practica -e .brinco.lock || true)
 [[ -z $left ]] || fail "left in the save folder: $left"
 won || fail "the win was lost"
 [[ -z $(ls -A "$TMPDIR") ]] || fail "temporary folders were made: $(ls -A "$TMPDIR")"

@@ -57,7 +57,8 @@ void while_full(const fs::path&, const std::function<void()>& action) {
 }
 
 void while_read_only(const fs::path& folder, const std::function<void()>& action) {
-  with_folder_mode(folder, fs::perms{0555}, action);
+  const FolderModes read_only(folder, fs::perms{0555});
+  action();
 }
 
 // A child process does `work` over and over. It is killed after its first go, when `share` of the
@@ -277,19 +278,79 @@ TEST_F(Saving, ASaveThroughALinkToWhatIsNoFileChangesNothingAndSaysSoOnce) {
   }
 }
 
-// Once the new file is in place the save is done, even where its folder cannot be synced, as one
-// that its owner may write and enter but not list.
-TEST_F(Saving, ASaveThatLandedWhereTheFolderCannotBeSyncedIsDoneAndSaidOnce) {
-  with_folder_mode(folder.path(), fs::perms{0333}, [&] {
+// However links lead, the checkpoint is never written over the profile, before there is one or
+// after: it is kept for the run alone, and said so once.
+TEST_F(Saving, ACheckpointThatLeadsToTheProfilesFileIsNotSaved) {
+  const fs::path profile_file = folder.path() / "data.ini";
+  const fs::path slot_file = folder.path() / "practica";
+  const std::pair<const char*, std::function<void()>> links[] = {
+      {"to the profile", [&] { create_symlink("data.ini", slot_file); }},
+      {"to a link to it",
+       [&] {
+         create_symlink("hop", slot_file);
+         create_symlink("data.ini", folder.path() / "hop");
+       }},
+      {"through another name of the folder",
+       [&] {
+         create_directory_symlink(".", folder.path() / "here");
+         create_symlink("here/data.ini", slot_file);
+       }},
+      {"from the profile", [&] { create_symlink("practica", profile_file); }},
+  };
+  for (const auto& [name, make_links] : links) {
+    SCOPED_TRACE(name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+      remove_all(entry.path());
+    }
+    make_links();
+    SnapshotSlot checkpoint(slot_file, profile_file);
+    IniStore profile(profile_file, "perfil");
+    std::optional<std::string> before;
     const std::string said = reported_by([&] {
-      write(store, "key", 2);
-      write(store, "key", 3);
+      checkpoint.save("first", 7);
+      EXPECT_FALSE(exists(profile_file)) << "the checkpoint made the profile";
+      write(profile, "won", 1);
+      before = read_file(profile_file);
+      checkpoint.save("second", 7);
+    });
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr("practica: not saved: it leads to the same file as "));
+    EXPECT_EQ(read_file(profile_file), before);
+    EXPECT_EQ(read(IniStore(profile_file, "perfil"), "won"), 1);
+    EXPECT_EQ(checkpoint.load(7), "second");
+  }
+}
+
+// Once the new file is in place the save is done, even where its folder cannot be synced, as one
+// that its owner may write and enter but not list. That is the folder of the file that a link leads
+// to, not the link's.
+TEST_F(Saving, ASaveThatLandedWhereTheFolderCannotBeSyncedIsDoneAndSaidOnce) {
+  const TemporaryFolder elsewhere;
+  const fs::path link = folder.path() / "link";
+  create_symlink(elsewhere.path() / "saved", link);
+  constexpr fs::perms kUnlisted{0333};
+  constexpr fs::perms kOpen{0755};
+  const struct {
+    const char* name;
+    fs::path saved;
+    std::vector<FolderModes::Mode> modes;
+  } rows[] = {
+      {"in its own folder", file, {{folder.path(), kUnlisted}}},
+      {"through a link", link, {{folder.path(), kOpen}, {elsewhere.path(), kUnlisted}}},
+  };
+  for (const auto& [name, saved, modes] : rows) {
+    SCOPED_TRACE(name);
+    const FolderModes hindered(modes);
+    IniStore profile(saved, "mine");
+    const std::string said = reported_by([&] {
+      write(profile, "key", 2);
+      write(profile, "key", 3);
     });
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_THAT(said, HasSubstr("saved, but its folder cannot be synced: Permission denied"));
-    put("[mine]\nkey=5\n");  // as another program may, now that the save is done
-    EXPECT_EQ(read(store, "key"), 5);
-  });
+    std::ofstream(saved) << "[mine]\nkey=5\n";  // as another program may, now that it is saved
+    EXPECT_EQ(read(profile, "key"), 5);
+  }
 }
 
 TEST_F(Saving, TheStoreReadsTheKeysUnderAHeadingThatLooksDamaged) {
