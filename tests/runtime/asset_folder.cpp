@@ -126,6 +126,15 @@ std::string sound_claiming(double seconds) {
   return bytes;
 }
 
+std::string sound_at_rate(std::uint32_t rate) {
+  constexpr std::size_t kRateAt = 12;  // bytes into the first packet, which the first page holds
+  std::string bytes = read_file(shipped_sound()).value();
+  const auto lacing = static_cast<unsigned char>(bytes[kOggHeader - 1]);
+  put_little(bytes, kOggHeader + lacing + kRateAt, rate);
+  seal_ogg_page(bytes, 0);
+  return bytes;
+}
+
 std::string sound_of_packets(int packets) {
   constexpr std::size_t kPerPage = 255;  // packets: a lacing value of 1 each
   constexpr char kLastPage = 4;          // a flag

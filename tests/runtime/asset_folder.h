@@ -41,6 +41,8 @@ std::size_t ogg_page_start(std::string_view bytes, int number);
 void seal_ogg_page(std::string& bytes, std::size_t start);
 // The tiny game's sound, whose last page says that it ends after so many seconds.
 std::string sound_claiming(double seconds);
+// The tiny game's sound, whose first packet says that it plays so many samples a second.
+std::string sound_at_rate(std::uint32_t rate);
 // The tiny game's sound with its sound replaced by `packets` packets of a byte each, whose pages
 // say that nothing plays; each makes a long block of silence all the same.
 std::string sound_of_packets(int packets);

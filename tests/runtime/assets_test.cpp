@@ -213,9 +213,12 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
   }
 }
 
-// An effect is decoded whole, and a song streamed.
-TEST(Assets, RefuseAnEffectLongerThanAnyThatPlaysBeforeDecodingIt) {
+// An effect is decoded whole, and a song streamed; the mixer converts either to its own rate.
+TEST(Assets, RefuseAnEffectTooLongOrASoundOfAnOddRateBeforeDecodingIt) {
   const std::string goes_back = "is damaged at page 6, whose position goes back";
+  const auto odd_rate = [](int rate) {
+    return "has a rate of " + std::to_string(rate) + " Hz, outside the 8000 to 192000 Hz";
+  };
   const struct {
     std::string bytes, effect_fault, song_fault;  // no fault: taken
   } cases[] = {
@@ -227,6 +230,11 @@ TEST(Assets, RefuseAnEffectLongerThanAnyThatPlaysBeforeDecodingIt) {
       {sound_claiming(1) + std::string(std::size_t{5} << 20U, '\0'), "too large", "goes on after"},
       {sound_of_packets(10'000), "", ""},  // each packet is of 1024 samples at most: 232 s
       {sound_of_packets(11'000), "holds packets for more than 240 s of sound", ""},
+      {sound_at_rate(7'999), odd_rate(7'999), odd_rate(7'999)},
+      {sound_at_rate(8'000), "", ""},
+      {sound_at_rate(192'000), "", ""},
+      {sound_at_rate(192'001), odd_rate(192'001), odd_rate(192'001)},
+      {sound_at_rate(1), odd_rate(1), odd_rate(1)},
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
