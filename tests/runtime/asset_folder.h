@@ -26,6 +26,9 @@ const Catalogue& catalogue();
 std::string map_with(std::string_view layers);
 // A whole PNG file of a white picture.
 std::string png_of_size(int width, int height);
+// A whole PNG file of a white picture at 16 bits a channel with alpha, whose pixels are stored
+// without compression: the file is larger than they are.
+std::string png_stored(int width, int height);
 // A PNG file of one pixel whose header claims another size. Every CRC holds.
 std::string png_claiming(std::uint32_t width, std::uint32_t height);
 

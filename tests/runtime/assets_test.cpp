@@ -42,9 +42,9 @@ std::string map_of_objects(const std::string& objects) {
   return map_with("<objectgroup>" + objects + "</objectgroup>");
 }
 
-// Far larger than any file of any kind may be, yet one that the game once read whole. It is sparse,
-// so that it takes no time to make.
-constexpr std::uintmax_t kOversize = std::uintmax_t{64} << 20U;  // bytes
+// Far larger than any file of any kind may be: one that were read, even in pieces, would take
+// minutes. It is sparse, so that it takes no time to make.
+constexpr std::uintmax_t kOversize = std::uintmax_t{100} << 30U;  // bytes
 
 TEST(Assets, NameTheFileThatIsMissingCutShortOrOversize) {
   for (const char* name : {"rooms/yard.tmx", "rooms/kinds.tsx", "sprites/sprites.json",
@@ -163,6 +163,21 @@ TEST(Assets, TakeASheetWithLessThanAFrameToSpareAtItsRightAndBottom) {
   for (const auto& [width, height, fits] : cases) {
     EXPECT_EQ(box.sheet_fault(width, height) == nullptr, fits) << width << " x " << height;
   }
+}
+
+// A picture of many pixels, saved so that it barely compresses, makes a large file.
+TEST(Assets, TakeAPictureOfAnySizeThatASheetMayHave) {
+  constexpr std::size_t kOnceTooLarge = std::size_t{16} << 20U;  // bytes
+  const AssetFolder folder;
+  const std::string table = "sprites/sprites.json";
+  std::string text = read_file(folder.path() / table).value();
+  const std::string density = R"("density": 1)";  // the box's, whose frames are then 800 x 800
+  text.replace(text.find(density), density.size(), R"("density": 40)");
+  folder.write(table, text);
+  const std::string picture = png_stored(1600, 1600);
+  ASSERT_GT(picture.size(), kOnceTooLarge);
+  folder.write("sprites/all/box.png", picture);
+  EXPECT_EQ(fault_of(folder), "no fault");
 }
 
 TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
