@@ -90,36 +90,8 @@ std::error_code write_all(int descriptor, std::string_view bytes, Durability dur
   return {};
 }
 
-std::optional<std::string> read_whole(int descriptor, std::uintmax_t limit,
-                                      std::error_code& error) {
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) {
-    error = last_error();
-    return std::nullopt;
-  }
-  const auto size = static_cast<std::uintmax_t>(status.st_size);
-  if (!S_ISREG(status.st_mode)) {
-    error = FileFault::not_regular;
-    return std::nullopt;
-  }
-  if (size > limit) {
-    error = std::make_error_code(std::errc::file_too_large);
-    return std::nullopt;
-  }
-  std::string bytes(size, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = read(descriptor, &bytes[filled], bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = last_error();
-      return std::nullopt;
-    }
-    if (got == 0) break;  // cut short meanwhile by someone writing it in place
-    filled += static_cast<std::size_t>(got);
-  }
-  bytes.resize(filled);
-  return bytes;
+AssetError unreadable(const fs::path& file, const std::error_code& error) {
+  return AssetError(file, "cannot be read: " + error.message());
 }
 
 }  // namespace
@@ -164,15 +136,52 @@ bool may_replace(const fs::path& target) {
 }
 
 // The size is that of the file opened, which another process may have replaced at the path since.
+InputFile::InputFile(const fs::path& file, std::uintmax_t limit, std::error_code& error)
+    : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+  struct stat status {};
+  if (descriptor_ == -1 || fstat(descriptor_, &status) != 0) {
+    error = last_error();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = FileFault::not_regular;
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    error = std::make_error_code(std::errc::file_too_large);
+  } else {
+    size_ = static_cast<std::uintmax_t>(status.st_size);
+    return;
+  }
+  if (descriptor_ != -1) close(std::exchange(descriptor_, -1));
+}
+
+InputFile::~InputFile() {
+  if (descriptor_ != -1) close(descriptor_);
+}
+
+std::size_t InputFile::read(std::span<char> into, std::error_code& error) {
+  std::size_t filled = 0;
+  while (filled < into.size()) {
+    const ssize_t got = ::read(descriptor_, &into[filled], into.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = last_error();
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return filled;
+}
+
+InputFile open_asset(const fs::path& file, std::uintmax_t limit) {
+  std::error_code error;
+  InputFile input(file, limit, error);
+  if (error) throw unreadable(file, error);
+  return input;
+}
+
 std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit,
                                      std::error_code& error) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor == -1) {
-    error = last_error();
-    return std::nullopt;
-  }
-  std::optional<std::string> bytes = read_whole(descriptor, limit, error);
-  close(descriptor);
+  InputFile input(file, limit, error);
+  if (error) return std::nullopt;
+  std::string bytes(input.size(), '\0');
+  bytes.resize(input.read(bytes, error));  // shorter if cut short meanwhile, written in place
+  if (error) return std::nullopt;
   return bytes;
 }
 
@@ -184,7 +193,7 @@ std::optional<std::string> read_file(const fs::path& file, std::uintmax_t limit)
 std::string read_asset(const fs::path& file, std::uintmax_t limit) {
   std::error_code error;
   std::optional<std::string> bytes = read_file(file, limit, error);
-  if (!bytes) throw AssetError(file, "cannot be read: " + error.message());
+  if (!bytes) throw unreadable(file, error);
   return std::move(*bytes);
 }
 

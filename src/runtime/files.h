@@ -3,14 +3,42 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace brinco {
 
 // Far above any file that the game reads whole: a larger one is not what it claims to be.
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{256} << 20U;  // bytes
+
+// A regular file, open for reading. Opening it never waits, as opening a pipe or a device can, and
+// it reads the file that it opened even if another takes that one's place at the path meanwhile.
+class InputFile {
+ public:
+  // Nothing is open if `error` is set: to FileFault::not_regular for a folder, a device or a pipe,
+  // and to file_too_large for a file of more than `limit` bytes.
+  InputFile(const std::filesystem::path& file, std::uintmax_t limit, std::error_code& error);
+  InputFile(InputFile&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+  InputFile& operator=(InputFile&&) = delete;
+  ~InputFile();
+
+  std::uintmax_t size() const { return size_; }  // bytes, when it was opened
+  // Fills `into` from where the last read ended, and says how far: short only at the end of the
+  // file, or if `error` is set.
+  std::size_t read(std::span<char> into, std::error_code& error);
+
+ private:
+  int descriptor_ = -1;
+  std::uintmax_t size_ = 0;
+};
+
+// A regular file of at most `limit` bytes that the game cannot run without. Throws AssetError,
+// saying why not.
+InputFile open_asset(const std::filesystem::path& file, std::uintmax_t limit);
 
 // The whole of a regular file of at most `limit` bytes, or nothing. `error` then says why:
 // no_such_file_or_directory if it is missing, file_too_large if it is over the limit.

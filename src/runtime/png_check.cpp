@@ -2,10 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/files.h"
 #include "runtime/report.h"
+#include "runtime/sprites.h"
 
 namespace brinco {
 namespace {
@@ -17,8 +19,8 @@ constexpr std::size_t kFraming = 3 * kFieldSize;
 constexpr std::string_view kHeaderType = "IHDR";  // first; the width and the height start it
 constexpr std::string_view kEndType = "IEND";
 constexpr const char* kNotPng = "is not a PNG picture";
-// Far above the largest sheet shipped (1.4 MB), which is read whole to be checked.
-constexpr std::uintmax_t kLargestPicture = std::uintmax_t{16} << 20U;  // bytes
+// The chunks stream through a buffer of this size, so that no picture is ever in memory whole.
+constexpr std::size_t kBufferSize = std::size_t{64} << 10U;  // bytes
 
 std::uint32_t big_endian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -28,47 +30,89 @@ std::uint32_t big_endian(std::string_view bytes) {
   return value;
 }
 
-std::uint32_t crc_of(std::string_view bytes) {
-  return crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()),
-                 bytes.size());
+// Reads a file in order, up to the size that it had when it was opened: what is written after that
+// is not read.
+class Reader {
+ public:
+  explicit Reader(const std::filesystem::path& file)
+      : file_(file), input_(open_asset(file, kLargestSheetFile)) {}
+
+  std::uintmax_t position() const { return position_; }
+  std::uintmax_t left() const { return input_.size() - position_; }
+
+  // The next `count` bytes, of at most the buffer's size and of no more than are left. The view is
+  // good until the next call.
+  std::string_view take(std::size_t count) {
+    count = static_cast<std::size_t>(std::min<std::uintmax_t>({count, kBufferSize, left()}));
+    std::error_code error;
+    const std::size_t got = input_.read(std::span(buffer_).first(count), error);
+    if (error) throw AssetError(file_, "cannot be read: " + error.message());
+    if (got < count) throw AssetError(file_, "is cut short at byte " + std::to_string(position_));
+    position_ += got;
+    return {buffer_.data(), got};
+  }
+
+ private:
+  const std::filesystem::path& file_;
+  InputFile input_;
+  std::uintmax_t position_ = 0;
+  std::string buffer_ = std::string(kBufferSize, '\0');
+};
+
+// A chunk that has been read through, with the first bytes of its data.
+struct Chunk {
+  std::string type;
+  std::uint32_t length = 0;  // bytes of data
+  std::string start;
+};
+
+Chunk next_chunk(const std::filesystem::path& file, Reader& reader) {
+  const auto fault = [&, at = reader.position()](const std::string& what) {
+    return AssetError(file, what + " at byte " + std::to_string(at));
+  };
+  if (reader.left() < kFraming) throw fault("is cut short");
+  const std::string_view head = reader.take(2 * kFieldSize);
+  Chunk chunk{.type = std::string(head.substr(kFieldSize)), .length = big_endian(head)};
+  if (chunk.length > reader.left() - kFieldSize) throw fault("is cut short");
+
+  const auto crc_with = [](uLong crc, std::string_view bytes) {
+    return crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  };
+  uLong crc = crc_with(crc32_z(0, nullptr, 0), chunk.type);
+  for (std::uint32_t rest = chunk.length; rest > 0;) {
+    const std::string_view piece = reader.take(rest);
+    if (rest == chunk.length) chunk.start = piece.substr(0, 2 * kFieldSize);
+    crc = crc_with(crc, piece);
+    rest -= static_cast<std::uint32_t>(piece.size());
+  }
+  if (crc != big_endian(reader.take(kFieldSize))) throw fault("is damaged in the chunk");
+  return chunk;
 }
 
 // The first chunk has to be the header.
-PictureSize size_in(const std::filesystem::path& file, std::string_view typed_header) {
-  const std::string_view data = typed_header.substr(kFieldSize);
-  if (!typed_header.starts_with(kHeaderType) || data.size() < 2 * kFieldSize) {
-    throw AssetError(file, kNotPng);
-  }
-  return {big_endian(data), big_endian(data.substr(kFieldSize))};
+PictureSize size_in(const std::filesystem::path& file, const Chunk& header) {
+  if (header.type != kHeaderType || header.length < 2 * kFieldSize) throw AssetError(file, kNotPng);
+  return {big_endian(header.start), big_endian(header.start.substr(kFieldSize))};
 }
 
-PictureSize check(const std::filesystem::path& file, std::string_view bytes) {
-  if (!bytes.starts_with(kSignature)) throw AssetError(file, kNotPng);
-
-  std::string_view rest = bytes.substr(kSignature.size());
-  const auto fault = [&](const std::string& what) {
-    return AssetError(file, what + " at byte " + std::to_string(bytes.size() - rest.size()));
-  };
+PictureSize check(const std::filesystem::path& file) {
+  Reader reader(file);
+  if (reader.take(kSignature.size()) != kSignature) throw AssetError(file, kNotPng);
   std::optional<PictureSize> size;
-  for (std::string_view type; type != kEndType;) {
-    const std::uint32_t length = rest.size() < kFraming ? 0 : big_endian(rest);
-    if (rest.size() < kFraming || length > rest.size() - kFraming) throw fault("is cut short");
-    const std::string_view typed = rest.substr(kFieldSize, kFieldSize + length);
-    if (crc_of(typed) != big_endian(rest.substr(kFieldSize + typed.size()))) {
-      throw fault("is damaged in the chunk");
-    }
-    if (!size) size = size_in(file, typed);
-    type = typed.substr(0, kFieldSize);
-    rest.remove_prefix(kFraming + length);
+  for (Chunk chunk; chunk.type != kEndType;) {
+    chunk = next_chunk(file, reader);
+    if (!size) size = size_in(file, chunk);
   }
-  if (!rest.empty()) throw fault("goes on after its end");
+  if (reader.left() > 0) {
+    throw AssetError(file, "goes on after its end at byte " + std::to_string(reader.position()));
+  }
   return *size;
 }
 
 }  // namespace
 
 PictureSize check_png(const std::filesystem::path& file) {
-  return loading(file, [&] { return check(file, read_asset(file, kLargestPicture)); });
+  return loading(file, [&] { return check(file); });
 }
 
 }  // namespace brinco

@@ -18,7 +18,12 @@ constexpr long kSampleRateSize = 4;
 constexpr long kBlockSizesAt = 28;  // a byte: the log2 of the short block's size, then the long's
 constexpr int kFewestBlockBits = 6;
 constexpr int kMostBlockBits = 13;
-constexpr int kHeaderPackets = 3;            // before the first packet of sound
+constexpr int kHeaderPackets = 3;  // before the first packet of sound
+// The mixer converts each sound to its own rate, and the bound on an effect's packets counts
+// seconds at the file's: a rate far from any that sounds have would let a song swell, or an effect
+// make far more sound than its seconds say.
+constexpr int kLowestRate = 8'000;  // samples per second
+constexpr int kHighestRate = 192'000;
 constexpr std::size_t kFeedSize = 64 << 10;  // bytes handed to the Ogg library at a time
 constexpr const char* kNotVorbis = "is not an Ogg Vorbis sound";
 constexpr const char* kAfterEnd = "goes on after its last page";
@@ -92,7 +97,14 @@ bool read_identification(const ogg_page& page, Measure& measure) {
   const int long_bits = page.body[kBlockSizesAt] >> 4U;
   measure.sample_rate = rate;
   measure.longest_half = (std::int64_t{1} << long_bits) / 2;
-  return rate > 0 && long_bits >= kFewestBlockBits && long_bits <= kMostBlockBits;
+  return long_bits >= kFewestBlockBits && long_bits <= kMostBlockBits;
+}
+
+void check_rate(const std::filesystem::path& file, double rate) {
+  if (rate >= kLowestRate && rate <= kHighestRate) return;
+  throw AssetError(file, "has a rate of " + std::to_string(static_cast<std::int64_t>(rate)) +
+                             " Hz, outside the " + std::to_string(kLowestRate) + " to " +
+                             std::to_string(kHighestRate) + " Hz that a sound may have");
 }
 
 // `index` counts the pages found before, which the message counts from 1.
@@ -115,6 +127,7 @@ Measure check(const std::filesystem::path& file, std::string_view bytes) {
     if (found < 0) throw damaged_at(file, count);
     if (count == 0) {
       if (!read_identification(page, measure)) throw AssetError(file, kNotVorbis);
+      check_rate(file, measure.sample_rate);
       serial = ogg_page_serialno(&page);
     }
     if (ogg_page_serialno(&page) != serial) throw damaged_at(file, count, ", of another stream");

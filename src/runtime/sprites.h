@@ -19,6 +19,10 @@ constexpr Sprite kNoSprite{};
 // Far above the largest sheet shipped (3456 x 1944), so that a header beyond them is a lie.
 constexpr std::int64_t kMostSheetSide = 8192;                      // pixels
 constexpr std::int64_t kMostSheetPixels = std::int64_t{1} << 25U;  // width times height
+// Such a sheet's pixels at 16 bits a channel with alpha, which a noisy picture barely compresses,
+// and a sixteenth more for the framing of chunks and of zlib and for chunks beside the pixels. A
+// larger file is no sheet, and is refused before it is read.
+constexpr std::uintmax_t kLargestSheetFile = kMostSheetPixels * 8 / 16 * 17;  // bytes
 
 struct SpriteInfo {
   std::string name;

@@ -34,10 +34,12 @@ damage() {
     "${@:2}" "assets/$1"
 }
 
+# Damages a file as the command does, and expects both programs to refuse it for the reason given.
+#   expect_refusal FILE REASON COMMAND...
 expect_refusal() {
-    damage "$@"
-    expect 2 "$1" ./brinco-drive </dev/null
-    expect 1 "$1" ./brinco
+    damage "$1" "${@:3}"
+    expect 2 "$1: $2" ./brinco-drive </dev/null
+    expect 1 "$1: $2" ./brinco
 }
 
 # Zeroes 500 bytes of a file, from some hundredths of the way in.
@@ -46,16 +48,17 @@ overwrite() {
         status=none
 }
 
-expect_refusal rooms/NIVEL_03.tmx truncate --size 300
-expect_refusal rooms/MENU_PRINCIPAL.tmx sed -i 's/type="O_NIVELES_QUADRIX_FULL"/type="NOBODY"/'
-expect_refusal sprites/course/spike.png rm
-expect_refusal sprites/festival/festival_sky.png overwrite 50
-expect_refusal sounds/Cure.ogg truncate --size 5000
-expect_refusal sounds/Bracker.ogg overwrite 50
+expect_refusal rooms/NIVEL_03.tmx "Error parsing" truncate --size 300
+expect_refusal rooms/MENU_PRINCIPAL.tmx 'unknown kind "NOBODY"' \
+    sed -i 's/type="O_NIVELES_QUADRIX_FULL"/type="NOBODY"/'
+expect_refusal sprites/course/spike.png "cannot be read: No such file" rm
+expect_refusal sprites/festival/festival_sky.png "is damaged in the chunk" overwrite 50
+expect_refusal sounds/Cure.ogg "is cut short" truncate --size 5000
+expect_refusal sounds/Bracker.ogg "is damaged at page" overwrite 50
 
 # An effect is decoded whole, so one that plays for longer than any is refused before that.
 silence() { sox -n -r 44100 -c 2 "$2" trim 0 "$1"; } # so many seconds, as an Ogg Vorbis file
-expect_refusal sounds/SOUND_MUERTE.ogg silence 31
+expect_refusal sounds/SOUND_MUERTE.ogg "lasts longer than the 30 s that an effect may" silence 31
 
 # A picture that is damaged after start-up is left out, with one line, and the run goes on.
 damage . true

@@ -81,6 +81,32 @@ std::string png_of_size(int width, int height) {
   return bytes;
 }
 
+std::string png_stored(int width, int height) {
+  constexpr char kDepth = 16;     // bits a channel
+  constexpr char kWithAlpha = 6;  // red, green, blue and alpha
+  constexpr int kPixelBytes = 8;
+  const auto big = [](std::uint32_t value) {
+    std::string bytes;
+    for (int byte = 3; byte >= 0; --byte) bytes += static_cast<char>(value >> (8 * byte));
+    return bytes;
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto* start = reinterpret_cast<const Bytef*>(typed.data());
+    return big(data.size()) + typed + big(crc32_z(crc32_z(0, nullptr, 0), start, typed.size()));
+  };
+  const std::string header = big(width) + big(height) + kDepth + kWithAlpha + std::string(3, '\0');
+  const std::string row = '\0' + std::string(std::size_t(width) * kPixelBytes, '\xff');
+  std::string pixels;
+  for (int y = 0; y < height; ++y) pixels += row;  // each row after its filter
+  uLongf size = compressBound(pixels.size());
+  std::string stored(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(stored.data()), &size,
+            reinterpret_cast<const Bytef*>(pixels.data()), pixels.size(), Z_NO_COMPRESSION);
+  stored.resize(size);
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", stored) + chunk("IEND", "");
+}
+
 std::string png_claiming(std::uint32_t width, std::uint32_t height) {
   constexpr std::size_t kHeaderType = 12;  // bytes into the file: signature and length
   constexpr std::size_t kHeaderData = kHeaderType + 4;
@@ -123,6 +149,15 @@ std::string sound_claiming(double seconds) {
   const std::size_t last = bytes.rfind("OggS");
   put_little(bytes, last + kOggPositionAt, static_cast<std::int64_t>(seconds * kSampleRate));
   seal_ogg_page(bytes, last);
+  return bytes;
+}
+
+std::string sound_at_rate(std::uint32_t rate) {
+  constexpr std::size_t kRateAt = 12;  // bytes into the first packet, which the first page holds
+  std::string bytes = read_file(shipped_sound()).value();
+  const auto lacing = static_cast<unsigned char>(bytes[kOggHeader - 1]);
+  put_little(bytes, kOggHeader + lacing + kRateAt, rate);
+  seal_ogg_page(bytes, 0);
   return bytes;
 }
 

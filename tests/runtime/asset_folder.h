@@ -26,6 +26,9 @@ const Catalogue& catalogue();
 std::string map_with(std::string_view layers);
 // A whole PNG file of a white picture.
 std::string png_of_size(int width, int height);
+// A whole PNG file of a white picture at 16 bits a channel with alpha, whose pixels are stored
+// without compression: the file is larger than they are.
+std::string png_stored(int width, int height);
 // A PNG file of one pixel whose header claims another size. Every CRC holds.
 std::string png_claiming(std::uint32_t width, std::uint32_t height);
 
@@ -41,6 +44,8 @@ std::size_t ogg_page_start(std::string_view bytes, int number);
 void seal_ogg_page(std::string& bytes, std::size_t start);
 // The tiny game's sound, whose last page says that it ends after so many seconds.
 std::string sound_claiming(double seconds);
+// The tiny game's sound, whose first packet says that it plays so many samples a second.
+std::string sound_at_rate(std::uint32_t rate);
 // The tiny game's sound with its sound replaced by `packets` packets of a byte each, whose pages
 // say that nothing plays; each makes a long block of silence all the same.
 std::string sound_of_packets(int packets);

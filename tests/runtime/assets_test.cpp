@@ -42,9 +42,9 @@ std::string map_of_objects(const std::string& objects) {
   return map_with("<objectgroup>" + objects + "</objectgroup>");
 }
 
-// Far larger than any file of any kind may be, yet one that the game once read whole. It is sparse,
-// so that it takes no time to make.
-constexpr std::uintmax_t kOversize = std::uintmax_t{64} << 20U;  // bytes
+// Far larger than any file of any kind may be: one that were read, even in pieces, would take
+// minutes. It is sparse, so that it takes no time to make.
+constexpr std::uintmax_t kOversize = std::uintmax_t{100} << 30U;  // bytes
 
 TEST(Assets, NameTheFileThatIsMissingCutShortOrOversize) {
   for (const char* name : {"rooms/yard.tmx", "rooms/kinds.tsx", "sprites/sprites.json",
@@ -165,6 +165,21 @@ TEST(Assets, TakeASheetWithLessThanAFrameToSpareAtItsRightAndBottom) {
   }
 }
 
+// A picture of many pixels, saved so that it barely compresses, makes a large file.
+TEST(Assets, TakeAPictureOfAnySizeThatASheetMayHave) {
+  constexpr std::size_t kOnceTooLarge = std::size_t{16} << 20U;  // bytes
+  const AssetFolder folder;
+  const std::string table = "sprites/sprites.json";
+  std::string text = read_file(folder.path() / table).value();
+  const std::string density = R"("density": 1)";  // the box's, whose frames are then 800 x 800
+  text.replace(text.find(density), density.size(), R"("density": 40)");
+  folder.write(table, text);
+  const std::string picture = png_stored(1600, 1600);
+  ASSERT_GT(picture.size(), kOnceTooLarge);
+  folder.write("sprites/all/box.png", picture);
+  EXPECT_EQ(fault_of(folder), "no fault");
+}
+
 TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
   const std::string picture = "sprites/all/box.png";
   const std::string sound = "sounds/thud.ogg";
@@ -213,9 +228,12 @@ TEST(Assets, FindDamageAnywhereInAPictureOrASound) {
   }
 }
 
-// An effect is decoded whole, and a song streamed.
-TEST(Assets, RefuseAnEffectLongerThanAnyThatPlaysBeforeDecodingIt) {
+// An effect is decoded whole, and a song streamed; the mixer converts either to its own rate.
+TEST(Assets, RefuseAnEffectTooLongOrASoundOfAnOddRateBeforeDecodingIt) {
   const std::string goes_back = "is damaged at page 6, whose position goes back";
+  const auto odd_rate = [](int rate) {
+    return "has a rate of " + std::to_string(rate) + " Hz, outside the 8000 to 192000 Hz";
+  };
   const struct {
     std::string bytes, effect_fault, song_fault;  // no fault: taken
   } cases[] = {
@@ -227,6 +245,11 @@ TEST(Assets, RefuseAnEffectLongerThanAnyThatPlaysBeforeDecodingIt) {
       {sound_claiming(1) + std::string(std::size_t{5} << 20U, '\0'), "too large", "goes on after"},
       {sound_of_packets(10'000), "", ""},  // each packet is of 1024 samples at most: 232 s
       {sound_of_packets(11'000), "holds packets for more than 240 s of sound", ""},
+      {sound_at_rate(7'999), odd_rate(7'999), odd_rate(7'999)},
+      {sound_at_rate(8'000), "", ""},
+      {sound_at_rate(192'000), "", ""},
+      {sound_at_rate(192'001), odd_rate(192'001), odd_rate(192'001)},
+      {sound_at_rate(1), odd_rate(1), odd_rate(1)},
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
     SCOPED_TRACE("row " + std::to_string(row));

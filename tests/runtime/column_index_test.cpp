@@ -3,12 +3,24 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define BRINCO_SANITIZED_HEAP
+#endif
+#endif
+
 namespace brinco {
 namespace {
 
+// The address sanitizer's allocator takes the place of malloc's, which then sees nothing.
 std::size_t heap_in_use() {
+#ifdef BRINCO_SANITIZED_HEAP
+  return __sanitizer_get_current_allocated_bytes();
+#else
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 // However wide a thing is, it costs no more than a narrow one, and is met once by each visit.
@@ -20,7 +32,9 @@ TEST(ColumnIndex, HoldsThingsAsWideAsTheWidestRoomInLittleMemory) {
   ColumnIndex<int> index(kWidth);
   for (int thing = 0; thing < kWide; ++thing) index.insert({0, 0, kWidth, 10}, thing);
   index.insert({100, 0, 200, 10}, kWide);
-  EXPECT_LT(heap_in_use() - before, kLittle);
+  const std::size_t used = heap_in_use() - before;
+  ASSERT_GE(used, (kWide + 1) * sizeof(ColumnIndex<int>::Entry)) << "the heap is not measured";
+  EXPECT_LT(used, kLittle);
 
   const auto count_in = [&](const Rect& area) {
     int met = 0;

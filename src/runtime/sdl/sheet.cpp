@@ -19,6 +19,15 @@ void on_error(png_structp png, png_const_charp message) {
 
 void on_warning(png_structp, png_const_charp) {}
 
+// libpng may leave this by longjmp, so it owns nothing.
+void read_from(png_structp png, png_bytep into, png_size_t size) {
+  std::error_code error;
+  const std::span bytes(reinterpret_cast<char*>(into), size);
+  if (static_cast<InputFile*>(png_get_io_ptr(png))->read(bytes, error) != size) {
+    png_error(png, error ? "it cannot be read" : "it is cut short");
+  }
+}
+
 // Even a file that has changed since it was checked cannot make libpng take much memory.
 void set_limits(png_structp png) {
   png_set_user_limits(png, kMostSheetSide, kMostSheetSide);
@@ -57,11 +66,12 @@ void Sheet::decode(Step step) {
   step(decoder_.png, decoder_.info);
 }
 
+// The file is opened as at start-up, so that a pipe or a device put in its place is refused at
+// once.
 Sheet::Sheet(const SpriteInfo& sprite)
-    : sprite_(sprite), file_(std::fopen(sprite.file.c_str(), "rbe")) {
-  if (!file_) throw AssetError(sprite.file, "cannot be opened");
+    : sprite_(sprite), file_(open_asset(sprite.file, kLargestSheetFile)) {
   decode([this](png_structp png, png_infop info) {
-    png_init_io(png, file_.get());
+    png_set_read_fn(png, &file_, read_from);
     set_limits(png);
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "it is interlaced");

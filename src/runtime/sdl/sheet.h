@@ -2,9 +2,9 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <vector>
 
+#include "runtime/files.h"
 #include "runtime/sdl/handles.h"
 #include "runtime/sprites.h"
 
@@ -41,7 +41,7 @@ class Sheet {
   void read_strip();
 
   const SpriteInfo& sprite_;
-  Handle<std::FILE, std::fclose> file_;
+  InputFile file_;
   Decoder decoder_;
   int width_ = 0;
   int columns_ = 0;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -56,6 +57,11 @@ TEST(ChangedFiles, AreLeftOutWithOneLineEachWhilePlayGoesOn) {
     resize_file(file, file_size(file) / 2);
   };
   const Change remove = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
+  // Opening a pipe that nothing writes to would wait for ever.
+  const Change pipe = [&](const std::filesystem::path& file) {
+    remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+  };
   const auto become = [](const std::string& bytes) -> Change {
     return
         [=](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
@@ -76,14 +82,14 @@ TEST(ChangedFiles, AreLeftOutWithOneLineEachWhilePlayGoesOn) {
     Change change;
     std::function<bool(Platform&)> use;
   } cases[] = {
-      {picture, nullptr, shows_box},      {picture, damage, shows_box},
-      {picture, cut, shows_box},          {picture, remove, shows_box},
-      {picture, shrink, shows_box},       {picture, swell, shows_box},
-      {picture, lie, shows_box},          {song, nullptr, plays(kSong)},
-      {song, damage, plays(kSong)},       {song, cut, plays(kSong)},
-      {song, remove, plays(kSong)},       {effect, nullptr, plays(kEffect)},
-      {effect, damage, plays(kEffect)},   {effect, cut, plays(kEffect)},
-      {effect, lengthen, plays(kEffect)},
+      {picture, nullptr, shows_box},     {picture, damage, shows_box},
+      {picture, cut, shows_box},         {picture, remove, shows_box},
+      {picture, shrink, shows_box},      {picture, swell, shows_box},
+      {picture, lie, shows_box},         {picture, pipe, shows_box},
+      {song, nullptr, plays(kSong)},     {song, damage, plays(kSong)},
+      {song, cut, plays(kSong)},         {song, remove, plays(kSong)},
+      {effect, nullptr, plays(kEffect)}, {effect, damage, plays(kEffect)},
+      {effect, cut, plays(kEffect)},     {effect, lengthen, plays(kEffect)},
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
