@@ -31,7 +31,8 @@ std::uint32_t big_endian(std::string_view bytes) {
 }
 
 // Reads a file in order, up to the size that it had when it was opened: what is written after that
-// is not read.
+// is not read. It reads a buffer at a time, as a file of many small chunks would otherwise cost a
+// call to the system for each of their fields.
 class Reader {
  public:
   explicit Reader(const std::filesystem::path& file)
@@ -44,19 +45,37 @@ class Reader {
   // good until the next call.
   std::string_view take(std::size_t count) {
     count = static_cast<std::size_t>(std::min<std::uintmax_t>({count, kBufferSize, left()}));
-    std::error_code error;
-    const std::size_t got = input_.read(std::span(buffer_).first(count), error);
-    if (error) throw AssetError(file_, "cannot be read: " + error.message());
-    if (got < count) throw AssetError(file_, "is cut short at byte " + std::to_string(position_));
-    position_ += got;
-    return {buffer_.data(), got};
+    if (end_ - start_ < count) refill(count);
+    const std::string_view bytes(&buffer_[start_], count);
+    start_ += count;
+    position_ += count;
+    return bytes;
   }
 
  private:
+  // Keeps what is buffered and not taken, and reads on after it as far as the buffer or the file
+  // goes.
+  void refill(std::size_t count) {
+    std::copy(buffer_.begin() + start_, buffer_.begin() + end_, buffer_.begin());
+    end_ -= start_;
+    start_ = 0;
+    const std::uintmax_t unread = left() - end_;
+    const auto room =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(kBufferSize - end_, unread));
+    std::error_code error;
+    end_ += input_.read(std::span(buffer_).subspan(end_, room), error);
+    if (error) throw AssetError(file_, "cannot be read: " + error.message());
+    if (end_ < count) {
+      throw AssetError(file_, "is cut short at byte " + std::to_string(position_ + end_));
+    }
+  }
+
   const std::filesystem::path& file_;
   InputFile input_;
-  std::uintmax_t position_ = 0;
+  std::uintmax_t position_ = 0;  // of the next byte to take
   std::string buffer_ = std::string(kBufferSize, '\0');
+  std::size_t start_ = 0;  // of what is buffered and not taken
+  std::size_t end_ = 0;
 };
 
 // A chunk that has been read through, with the first bytes of its data.
