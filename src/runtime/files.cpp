@@ -21,8 +21,6 @@ constexpr std::string_view kDraftEnding = ".new";
 constexpr std::size_t kDraftTagDigits = 16;  // hexadecimal, between the file's name and the ending
 constexpr int kMostLinks = 40;               // as many as the system follows in a path
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
 // "practica.0123456789abcdef.new" is a draft of "practica".
 bool is_draft_of(std::string_view name, std::string_view file) {
   const std::size_t tag = file.size() + 1;
@@ -101,6 +99,18 @@ std::error_code make_error_code(FileFault fault) {
   return {static_cast<int>(fault), faults};
 }
 
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+std::uintmax_t regular_size(int descriptor, std::error_code& error) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    error = last_error();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = FileFault::not_regular;
+  }
+  return error ? 0 : static_cast<std::uintmax_t>(status.st_size);
+}
+
 fs::path final_target(const fs::path& file, std::error_code& error) {
   fs::path target = file;
   for (int links = 0; is_link(target); ++links) {
@@ -138,18 +148,17 @@ bool may_replace(const fs::path& target) {
 // The size is that of the file opened, which another process may have replaced at the path since.
 InputFile::InputFile(const fs::path& file, std::uintmax_t limit, std::error_code& error)
     : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-  struct stat status {};
-  if (descriptor_ == -1 || fstat(descriptor_, &status) != 0) {
+  if (descriptor_ == -1) {
     error = last_error();
-  } else if (!S_ISREG(status.st_mode)) {
-    error = FileFault::not_regular;
-  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-    error = std::make_error_code(std::errc::file_too_large);
-  } else {
-    size_ = static_cast<std::uintmax_t>(status.st_size);
     return;
   }
-  if (descriptor_ != -1) close(std::exchange(descriptor_, -1));
+  const std::uintmax_t size = regular_size(descriptor_, error);
+  if (!error && size > limit) error = std::make_error_code(std::errc::file_too_large);
+  if (error) {
+    close(std::exchange(descriptor_, -1));
+    return;
+  }
+  size_ = size;
 }
 
 InputFile::~InputFile() {

@@ -62,6 +62,13 @@ enum class FileFault {
 };
 std::error_code make_error_code(FileFault fault);
 
+// The error that the last call to the system set.
+std::error_code last_error();
+
+// The size of the file open at `descriptor`, if it is a regular file. Else `error` says why not:
+// FileFault::not_regular for a folder, a device or a pipe.
+std::uintmax_t regular_size(int descriptor, std::error_code& error);
+
 // The file that a write to `file` replaces: the last target of its links, or `file` itself.
 std::filesystem::path final_target(const std::filesystem::path& file, std::error_code& error);
 

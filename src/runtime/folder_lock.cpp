@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -20,15 +18,6 @@ constexpr const char* kLockFile = ".brinco.lock";
 // It is never a link, lest the lock be taken on some other file.
 constexpr int kLockFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 constexpr mode_t kLockMode = 0666;  // as the user's mask allows
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
-// Nothing but a regular file is a lock file.
-std::error_code regular(int descriptor) {
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) return last_error();
-  return S_ISREG(status.st_mode) ? std::error_code() : FileFault::not_regular;
-}
 
 }  // namespace
 
@@ -63,7 +52,8 @@ FolderLock::~FolderLock() {
 std::error_code FolderLock::take(const std::filesystem::path& file, int access) {
   const int descriptor = open(file.c_str(), access | kLockFlags, kLockMode);
   if (descriptor == -1) return last_error();
-  std::error_code error = regular(descriptor);
+  std::error_code error;
+  regular_size(descriptor, error);  // nothing but a regular file is a lock file
   if (!error && flock(descriptor, LOCK_EX | LOCK_NB) != 0) error = last_error();
   if (error) {
     close(descriptor);
