@@ -15,6 +15,7 @@
 #include "runtime/files.h"
 #include "runtime/sdl/browser.h"
 #include "tests/support/folders.h"
+#include "tests/support/reports.h"
 #include "tests/support/rig.h"
 
 namespace brinco {
@@ -70,12 +71,6 @@ class OtherCopy {
   pid_t child_ = -1;
   bool holding_ = false;
 };
-
-std::string reported_by(const std::function<void()>& action) {
-  testing::internal::CaptureStderr();
-  action();
-  return testing::internal::GetCapturedStderr();
-}
 
 // What a copy that takes the folder and holds it says on the way.
 std::string said_by_a_copy_that_holds(const fs::path& saves) {

@@ -13,6 +13,7 @@
 
 #include "runtime/files.h"
 #include "tests/support/folders.h"
+#include "tests/support/reports.h"
 #include "tests/support/rig.h"
 
 namespace brinco {
@@ -32,12 +33,6 @@ double read(const IniStore& store, const std::string& key) {
 
 void write(IniStore& store, const std::string& key, double value) {
   store.write(std::array{IniStore::Entry{key, value}});
-}
-
-std::string reported_by(const std::function<void()>& action) {
-  testing::internal::CaptureStderr();
-  action();
-  return testing::internal::GetCapturedStderr();
 }
 
 std::ptrdiff_t lines_reported_by(const std::function<void()>& action) {
